@@ -1,0 +1,201 @@
+#include "components/core/TData.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace zelmo {
+
+TData TData::breakValue() {
+  TData v;
+  v.kind_ = Kind::Break;
+  return v;
+}
+
+TData::TData(const TData& other)
+    : kind_(other.kind_),
+      int_(other.int_),
+      real_(other.real_),
+      text_(other.text_),
+      next_(other.next_ ? std::make_unique<TData>(*other.next_) : nullptr) {}
+
+TData& TData::operator=(const TData& other) {
+  if (this != &other) {
+    TData copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+std::string TData::toText() const {
+  switch (kind_) {
+    case Kind::Integer:
+      return std::to_string(int_);
+    case Kind::String:
+      return text_;
+    case Kind::Real:
+      return realToText(real_);
+    default:
+      return {};
+  }
+}
+
+int32_t TData::toInteger() const {
+  switch (kind_) {
+    case Kind::Integer:
+      return int_;
+    case Kind::String:
+      return textToInteger(text_);
+    case Kind::Real:
+      return roundHalfEven(real_);
+    default:
+      return 0;
+  }
+}
+
+double TData::toReal() const {
+  switch (kind_) {
+    case Kind::Integer:
+      return int_;
+    case Kind::String:
+      return textToReal(text_);
+    case Kind::Real:
+      return real_;
+    default:
+      return 0.0;
+  }
+}
+
+bool TData::isSet() const {
+  switch (kind_) {
+    case Kind::Null:
+      return false;
+    case Kind::Integer:
+      return int_ != 0;
+    case Kind::Real:
+      return real_ != 0.0;
+    case Kind::String:
+      return !text_.empty();
+    default:
+      return true;
+  }
+}
+
+void TData::append(TData value) {
+  TData* last = this;
+  while (last->next_) last = last->next_.get();
+  last->next_ = std::make_unique<TData>(std::move(value));
+}
+
+void TData::consumeHead() {
+  if (next_) {
+    std::unique_ptr<TData> rest = std::move(next_);
+    *this = std::move(*rest);
+  } else {
+    *this = TData();
+  }
+}
+
+TData TData::head() const {
+  TData copy;
+  copy.kind_ = kind_;
+  copy.int_ = int_;
+  copy.real_ = real_;
+  copy.text_ = text_;
+  return copy;
+}
+
+std::string realToText(double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  if (value == 0.0) return "0";
+  // Rounded once to 15 significant digits, then laid out in fixed notation.
+  char sci[64];
+  auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+  std::string_view text(sci, static_cast<size_t>(end - sci));
+  bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+  std::string digits;
+  digits += text[0];
+  digits += text.substr(2, e - 2);
+
+  std::string out;
+  if (exponent >= 14) {
+    out = digits + std::string(static_cast<size_t>(exponent - 14), '0');
+  } else if (exponent >= 0) {
+    out = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+          digits.substr(static_cast<size_t>(exponent) + 1);
+  } else {
+    out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  }
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  return negative ? "-" + out : out;
+}
+
+int32_t roundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  double r = std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
+  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(r);
+}
+
+int32_t textToInteger(const std::string& text) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) break;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+double textToReal(const std::string& text) {
+  // The accepted characters are gathered into a plain decimal number first, so that
+  // the conversion itself rounds exactly once.
+  std::string number;
+  bool negative = false;
+  bool inFraction = false;
+  int exponent = 0;
+  size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number += c;
+    } else if (c == '.') {
+      if (inFraction) break;
+      inFraction = true;
+      number += '.';
+    } else if (c == 'e' || c == 'E') {
+      exponent = textToInteger(text.substr(i + 1));
+      break;
+    }
+  }
+  double value = 0.0;
+  if (number.find_first_of("0123456789") != std::string::npos) {
+    if (number.front() == '.') number.insert(number.begin(), '0');
+    std::from_chars(number.data(), number.data() + number.size(), value);
+  }
+  if (exponent != 0) value *= std::pow(10.0, exponent);
+  return negative ? -value : value;
+}
+
+}  // namespace zelmo

@@ -1,0 +1,39 @@
+#pragma once
+// A standard push button; a click of the user fires Click with an empty value.
+
+#include <memory>
+
+#include "components/kinds/ControlPoints.h"
+#include "components/kinds/Look.h"
+#include "components/platform/Windows.h"
+
+namespace zelmo {
+
+class THIButton : public ControlPoints {
+ public:
+  // outputs
+  Output Click;
+
+  THIButton(platform::Windows& windows, platform::Container& parent, const Look& look)
+      : THIButton(windows.createPushButton(parent), look) {}
+
+ protected:
+  THIButton(std::unique_ptr<platform::Button> button, const Look& look)
+      : ControlPoints(*button), button_(std::move(button)) {
+    applyLook(*button_, look);
+    button_->onClick([this] { Click.fire(); });
+  }
+
+ private:
+  std::unique_ptr<platform::Button> button_;
+};
+
+// A flat button with a one-pixel frame in its frame colour.
+class THIBitBtn : public THIButton {
+ public:
+  THIBitBtn(platform::Windows& windows, platform::Container& parent, const Look& look,
+            platform::Color frame)
+      : THIButton(windows.createFlatButton(parent, frame), look) {}
+};
+
+}  // namespace zelmo

@@ -1,0 +1,26 @@
+#pragma once
+// Fan-out point: its input fires outputs 0..n-1 in ascending order, each with its own
+// copy of the value, so a target that consumes the chain leaves the next one untouched.
+
+#include <vector>
+
+#include "components/core/Points.h"
+
+namespace zelmo {
+
+class THIHub {
+ public:
+  // inputs
+  Input Event{[this](TData& v) { fanOut(v); }};
+  // outputs
+  std::vector<Output> Out;
+
+  explicit THIHub(int outputs) : Out(static_cast<size_t>(outputs)) {}
+
+ private:
+  void fanOut(const TData& value) {
+    for (const Output& out : Out) out.fire(value);
+  }
+};
+
+}  // namespace zelmo

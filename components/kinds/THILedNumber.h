@@ -1,0 +1,33 @@
+#pragma once
+// The seven-segment digit display: SetText shows a text on it, Raise brings it on top.
+
+#include <memory>
+#include <string>
+
+#include "components/kinds/ControlPoints.h"
+#include "components/kinds/Look.h"
+#include "components/platform/Windows.h"
+
+namespace zelmo {
+
+class THILedNumber {
+ public:
+  // inputs
+  Input SetText{[this](TData& v) { show(v.toText()); }};
+  Input Raise{[this](TData&) { display_->raiseToTop(); }};
+
+  THILedNumber(platform::Windows& windows, platform::Container& parent, const Look& look,
+               platform::Color lit);
+
+  const std::string& text() const { return text_; }
+
+ private:
+  void show(std::string text);
+
+  std::unique_ptr<platform::Painted> display_;
+  platform::Color lit_;
+  platform::Color background_;
+  std::string text_;
+};
+
+}  // namespace zelmo

@@ -1,0 +1,31 @@
+#include "components/kinds/THIMainForm.h"
+
+namespace zelmo {
+
+THIMainForm::THIMainForm(platform::Windows& windows, int left, int top, const Look& look)
+    : THIMainForm(windows.createMainWindow(), left, top, look) {}
+
+THIMainForm::THIMainForm(std::unique_ptr<platform::MainWindow> window, int left, int top,
+                         const Look& look)
+    : ControlPoints(*window), window_(std::move(window)) {
+  window_->setFont(look.font);
+  window_->setBackground(look.background);
+  window_->setText(look.caption);
+  window_->setProgramIcon();
+  window_->setPosition(left, top);
+  window_->setOuterSize(look.bounds.width, look.bounds.height);
+  window_->onClose([this] { close(); });
+}
+
+void THIMainForm::start() {
+  EventDelivery::switchOn();
+  Created.fire();
+  window_->show();
+}
+
+void THIMainForm::close() {
+  Closing.fire();
+  EventDelivery::switchOff();
+}
+
+}  // namespace zelmo

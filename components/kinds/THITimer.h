@@ -1,0 +1,33 @@
+#pragma once
+// Periodic timer on the window thread. Start while running keeps the period; a tick that
+// arrives while the previous one is still being handled (inside a modal box) is dropped.
+
+#include <memory>
+
+#include "components/core/Points.h"
+#include "components/platform/Services.h"
+
+namespace zelmo {
+
+class THITimer {
+ public:
+  enum class Starts { Stopped, Running };
+
+  // inputs
+  Input Start{[this](TData&) { timer_->start(); }};
+  Input Stop{[this](TData&) { timer_->stop(); }};
+  // outputs
+  Output Tick;
+
+  THITimer(platform::Timers& timers, int intervalMs, Starts starts);
+
+  bool isRunning() const { return timer_->isRunning(); }
+
+ private:
+  void onTick();
+
+  bool handling_ = false;
+  std::unique_ptr<platform::Timer> timer_;
+};
+
+}  // namespace zelmo

@@ -1,0 +1,20 @@
+#pragma once
+// Everything the scheme asks of the operating system, in one bundle handed to the
+// main window. Each backend (Qt on Linux, the test backend, Win32) provides all of it.
+
+#include "components/platform/Services.h"
+#include "components/platform/Tones.h"
+#include "components/platform/Windows.h"
+
+namespace zelmo::platform {
+
+struct Platform {
+  Windows& windows;
+  Timers& timers;
+  Clock& clock;
+  Files& files;
+  Desktop& desktop;
+  ToneDevice& tones;
+};
+
+}  // namespace zelmo::platform

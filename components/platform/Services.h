@@ -1,0 +1,60 @@
+#pragma once
+// The system services the scheme calls: the clock, timers, files, and the desktop.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "components/core/LocalTime.h"
+
+namespace zelmo::platform {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime now() const = 0;
+};
+
+class Timer {
+ public:
+  virtual ~Timer() = default;
+  // Starting a running timer keeps its period: the next tick is not moved.
+  virtual void start() = 0;
+  virtual void stop() = 0;
+  virtual bool isRunning() const = 0;
+};
+
+class Timers {
+ public:
+  virtual ~Timers() = default;
+  // Periodic ticks delivered on the window thread; created stopped.
+  virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+  // The whole file, or nothing when it is missing, unreadable or a directory.
+  virtual std::optional<std::string> readWhole(const std::string& path) const = 0;
+  // Replaces the file so that a failure at any moment leaves the old one whole.
+  virtual bool replaceWhole(const std::string& path, const std::string& bytes) = 0;
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // The full path of the running program file.
+  virtual std::string programPath() const = 0;
+  // Above all windows that are not themselves on top, or back to the normal order,
+  // without moving or resizing the window.
+  virtual void setTopmost(int64_t windowHandle, bool topmost) = 0;
+  // The shell's "open" on a target, never waiting for what it starts.
+  virtual void open(const std::string& target) = 0;
+  // Makes the program file start with the user's session: one entry under the given
+  // name, replaced on every call. False when the entry cannot be written.
+  virtual bool writeRunEntry(const std::string& name, const std::string& programFile) = 0;
+};
+
+}  // namespace zelmo::platform

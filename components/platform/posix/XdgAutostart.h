@@ -1,0 +1,14 @@
+#pragma once
+// The start-with-the-session entry of Linux desktops: one XDG autostart file in
+// $XDG_CONFIG_HOME/autostart (by default ~/.config/autostart).
+
+#include <string>
+
+namespace zelmo::posix {
+
+// name: the entry's name (the file is derived from it); programFile: the Windows-1251 path of
+// the program file as the scheme names it ("Zelmo.exe" names the Linux program "zelmo").
+// False when the entry cannot be written.
+bool writeXdgAutostartEntry(const std::string& name, const std::string& programFile);
+
+}  // namespace zelmo::posix

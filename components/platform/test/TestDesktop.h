@@ -1,0 +1,40 @@
+#pragma once
+// Desktop services for tests: records what the scheme asked for; the Run entry can be
+// made to fail.
+
+#include <string>
+#include <vector>
+
+#include "components/platform/Services.h"
+
+namespace zelmo::testing {
+
+class TestDesktop : public platform::Desktop {
+ public:
+  struct RunEntry {
+    std::string name;
+    std::string programFile;
+  };
+
+  std::string programPath() const override { return programPathValue; }
+  void setTopmost(int64_t windowHandle, bool topmost) override {
+    topmostCalls.push_back({windowHandle, topmost});
+  }
+  void open(const std::string& target) override { opened.push_back(target); }
+  bool writeRunEntry(const std::string& name, const std::string& programFile) override {
+    runEntryWrites.push_back({name, programFile});
+    return runEntryWritable;
+  }
+
+  std::string programPathValue = "/opt/zelmo/zelmo";
+  struct TopmostCall {
+    int64_t handle;
+    bool topmost;
+  };
+  std::vector<TopmostCall> topmostCalls;
+  std::vector<std::string> opened;
+  std::vector<RunEntry> runEntryWrites;
+  bool runEntryWritable = true;
+};
+
+}  // namespace zelmo::testing

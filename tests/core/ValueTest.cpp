@@ -1,0 +1,136 @@
+// The readings of a value as text, integer and real, and operand reading with chains.
+
+#include <gtest/gtest.h>
+
+#include "components/core/DayNumber.h"
+#include "components/core/Points.h"
+
+namespace zelmo {
+namespace {
+
+TEST(ValueText, RealsAreFixedWithFifteenSignificantDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {423.0, "423"},
+      {0.5, "0.5"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {1e-7, "0.0000001"},
+      {-2.25, "-2.25"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {739000.25, "739000.25"},
+      {123456789012345678.0, "123456789012346000"},
+      {0.1 + 0.2, "0.3"},
+      {9.9999999999999995, "10"},
+      {1e21, "1000000000000000000000"},
+      {739315.999988426, "739315.999988426"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TData(c.value).toText(), c.text) << c.value;
+}
+
+TEST(ValueText, OtherKinds) {
+  EXPECT_EQ(TData(-17).toText(), "-17");
+  EXPECT_EQ(TData("ab").toText(), "ab");
+  EXPECT_EQ(TData().toText(), "");
+  EXPECT_EQ(TData::breakValue().toText(), "");
+}
+
+TEST(ValueInteger, ReadsAsTheValueModelSays) {
+  EXPECT_EQ(TData("423").toInteger(), 423);
+  EXPECT_EQ(TData("12ab").toInteger(), 12);
+  EXPECT_EQ(TData(" 5").toInteger(), 0);
+  EXPECT_EQ(TData("").toInteger(), 0);
+  EXPECT_EQ(TData("-8").toInteger(), -8);
+  EXPECT_EQ(TData("+8").toInteger(), 8);
+  EXPECT_EQ(TData("99999999999999").toInteger(), 2147483647);
+  EXPECT_EQ(TData(2.5).toInteger(), 2);
+  EXPECT_EQ(TData(3.5).toInteger(), 4);
+  EXPECT_EQ(TData(-2.5).toInteger(), -2);
+  EXPECT_EQ(TData(2.4999).toInteger(), 2);
+  EXPECT_EQ(TData(1e30).toInteger(), 2147483647);
+  EXPECT_EQ(TData().toInteger(), 0);
+}
+
+TEST(ValueReal, LenientTextReading) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"261.63 ", 261.63}, {"1,5", 15.0},    {"", 0.0},      {"-1", -1.0},
+      {"1.2.3", 1.2},      {"2e3", 2000.0},  {"a1b2", 12.0}, {".5", 0.5},
+      {"-", 0.0},          {"466.6", 466.6}, {"1E-2", 0.01},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(TData(c.text).toReal(), c.value) << c.text;
+  EXPECT_EQ(TData(7).toReal(), 7.0);
+  EXPECT_EQ(TData().toReal(), 0.0);
+}
+
+TEST(ValueChain, CopiesCarryTheChainAndConsumingMovesAlong) {
+  TData run(1);
+  run.append(TData("two"));
+  TData copy = run;
+  run.consumeHead();
+  EXPECT_EQ(run.toText(), "two");
+  run.consumeHead();
+  EXPECT_TRUE(run.isNull());
+  EXPECT_EQ(copy.toInteger(), 1);
+  ASSERT_NE(copy.next(), nullptr);
+  EXPECT_EQ(copy.next()->toText(), "two");
+}
+
+TEST(Operand, ThreeRules) {
+  DataOut answer([] { return TData(5); });
+  DataOut nothing([] { return TData::breakValue(); });
+  DataIn wired, wiredToBreak, unwired;
+  connect(wired, answer);
+  connect(wiredToBreak, nothing);
+
+  TData run(1);
+  run.append(TData(2));
+  EXPECT_EQ(readOperand(wired, TData(9), run).toInteger(), 5);        // 1: the wire answers
+  EXPECT_EQ(readOperand(unwired, TData(9), run).toInteger(), 9);      // 2: a given setting
+  EXPECT_EQ(readOperand(wiredToBreak, TData(), run).toInteger(), 1);  // 3: consumes the run
+  EXPECT_EQ(readOperand(unwired, TData(), run).toInteger(), 2);
+  EXPECT_TRUE(readOperand(unwired, TData(), run).isNull());
+
+  TData empty;
+  EXPECT_EQ(readOperand(unwired, TData(0), empty).toInteger(), 0);  // NULL run: the setting
+}
+
+TEST(Wires, UnwiredPointsAndDeliverySwitch) {
+  DataIn unwired;
+  EXPECT_TRUE(unwired.pull().isBreak());
+
+  int received = 0;
+  Input target([&](TData& v) { received += v.toInteger(); });
+  Output out;
+  out.fire(TData(1));  // nothing wired: nothing happens
+  connect(out, target);
+
+  EventDelivery::switchOff();
+  out.fire(TData(10));
+  EXPECT_EQ(received, 0);
+  EventDelivery::switchOn();
+  out.fire(TData(10));
+  EXPECT_EQ(received, 10);
+}
+
+TEST(DayNumber, CountsFromFirstJanuaryOfYearOne) {
+  EXPECT_EQ(dayNumber({1, 1, 1, 0, 0, 0, 0}), 1.0);
+  EXPECT_EQ(dayNumber({1, 12, 31, 0, 0, 0, 0}), 365.0);
+  EXPECT_EQ(dayNumber({2, 1, 1, 0, 0, 0, 0}), 366.0);
+  // 1 March in a Gregorian leap year, and the century rules.
+  EXPECT_EQ(dayNumber({2024, 3, 1, 0, 0, 0, 0}) - dayNumber({2024, 2, 28, 0, 0, 0, 0}), 2.0);
+  EXPECT_EQ(dayNumber({1900, 3, 1, 0, 0, 0, 0}) - dayNumber({1900, 2, 28, 0, 0, 0, 0}), 1.0);
+  EXPECT_EQ(dayNumber({2000, 3, 1, 0, 0, 0, 0}) - dayNumber({2000, 2, 28, 0, 0, 0, 0}), 2.0);
+  // 30 December 1899 is day 693594, the zero of the common serial date scale.
+  EXPECT_EQ(dayNumber({1899, 12, 30, 0, 0, 0, 0}), 693594.0);
+  EXPECT_DOUBLE_EQ(dayNumber({2024, 3, 5, 6, 0, 0, 0}), dayNumber({2024, 3, 5, 0, 0, 0, 0}) + 0.25);
+  EXPECT_NEAR(dayNumber({2024, 3, 5, 0, 0, 0, 1}) - dayNumber({2024, 3, 5, 0, 0, 0, 0}),
+              1.0 / 86400000.0, 1e-10);
+}
+
+}  // namespace
+}  // namespace zelmo
