@@ -1,0 +1,56 @@
+#include "app/TClassMainForm_DF9848.h"
+
+#include "app/Publisher.h"
+#include "components/kinds/Palette.h"
+
+namespace zelmo {
+
+using namespace palette;
+using platform::SystemColor;
+
+namespace {
+const platform::LabelStyle kSizedToText{.autoSize = true, .align = platform::Align::Left};
+}
+
+TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
+    : platform_(platform),
+      form(platform.windows, 20, 105, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
+      timeSource(platform.clock, "D.M.Y  h:m:s"),
+      startButton(platform.windows, form.window(),
+                  {{209, 103, 95, 15}, buttonFace(), bold8(), "СТАРТ"}),
+      timePanel(platform.windows, platform.timers, form.window()),
+      alarmToggle(platform.windows, form.window(),
+                  {{584, 15, 70, 145}, buttonFace(), regular8(), ""}),
+      stopButton(platform.windows, form.window(),
+                 {{311, 103, 95, 15}, buttonFace(), regular8(), "СТОП"}),
+      melodyCountLabel(platform.windows, form.window(),
+                       {{528, 20, 24, 24}, kLightBlue, bold8(), ""}, kSizedToText),
+      autostartBox(platform.windows, form.window(),
+                   {{209, 134, 160, 15}, kLightBlue, regular8(), "Автозагрузка будильника"}),
+      publisherLink(platform.windows, form.window(),
+                    {{6, 115, 180, 30}, kLightBlue, font(8, false, kYellow), kPublisherName},
+                    kGrey),
+      widthButton(platform.windows, form.window(),
+                  {{171, 35, 15, 22}, activeCaption(), font(8, true, kYellow), ">"}, kGrey),
+      onTopBox(platform.windows, form.window(),
+               {{209, 119, 120, 15}, kLightBlue, regular8(), "Поверх всех окон"}),
+      spareLabel(platform.windows, form.window(),
+                 {{210, 155, 50, 15}, buttonFace(), regular8(), "Label"}, kSizedToText),
+      heightButton(platform.windows, form.window(),
+                   {{171, 11, 15, 22}, activeCaption(), font(8, true, kYellow), "V"}, kGrey),
+      digitStyleBox(platform.windows, form.window(),
+                    {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}) {
+  connect(form.Created, startUp.Event);
+  connect(startUp.Out[5], timePanel.ShowTime);
+  connect(timePanel.TimeText, timeSource.Text);
+  connect(timePanel.DigitStyle, digitStyleBox.State);
+}
+
+platform::Color TClassMainForm_DF9848::buttonFace() const {
+  return platform_.windows.systemColor(SystemColor::ButtonFace);
+}
+platform::Color TClassMainForm_DF9848::activeCaption() const {
+  return platform_.windows.systemColor(SystemColor::ActiveCaption);
+}
+
+}  // namespace zelmo

@@ -1,0 +1,34 @@
+#include "app/Zelmo.h"
+
+#include <memory>
+
+#include "app/TClassMainForm_DF9848.h"
+
+namespace zelmo {
+
+namespace {
+
+// Only the first argument counts, with a pair of double quotes around it removed.
+bool asksForInformation(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  std::string first = arguments.front();
+  if (first.size() >= 2 && first.front() == '"' && first.back() == '"')
+    first = first.substr(1, first.size() - 2);
+  return first == "/ih";
+}
+
+}  // namespace
+
+int runZelmo(const std::vector<std::string>& arguments, platform::Platform& platform) {
+  if (asksForInformation(arguments)) {
+    platform.windows.messageBox(nullptr, "Сделано в Skhema.", "Skhema Info");
+    return 0;
+  }
+  auto scheme = std::make_unique<TClassMainForm_DF9848>(platform);
+  scheme->start();
+  platform.windows.run();
+  scheme.reset();
+  return 0;
+}
+
+}  // namespace zelmo

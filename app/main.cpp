@@ -1,0 +1,13 @@
+// The Linux program: the alarm on the Qt backend.
+
+#include <string>
+#include <vector>
+
+#include "app/Zelmo.h"
+#include "components/platform/qt/QtPlatform.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  zelmo::qt::QtPlatform platform(argc, argv);
+  return zelmo::runZelmo(arguments, platform.platform());
+}

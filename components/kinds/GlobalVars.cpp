@@ -1,0 +1,33 @@
+#include "components/kinds/GlobalVars.h"
+
+#include <map>
+#include <string>
+
+namespace zelmo {
+namespace {
+
+std::string normalName(std::string_view name) {
+  std::string normal(name);
+  for (char& c : normal) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return normal;
+}
+
+// Created on first use, so that components built during static initialisation find it.
+std::map<std::string, TData, std::less<>>& table() {
+  static std::map<std::string, TData, std::less<>> cells;
+  return cells;
+}
+
+}  // namespace
+
+TData& GlobalVars::cell(std::string_view name) {
+  return table()[normalName(name)];
+}
+
+void GlobalVars::emptyAllForTests() {
+  for (auto& [name, value] : table()) value = TData();
+}
+
+}  // namespace zelmo

@@ -1,0 +1,56 @@
+#pragma once
+// The text of an INI file, read and edited the way the Windows private-profile functions do
+// it: "[section]" header lines, "key=value" lines, section and key names compared without
+// regard to the case of the ASCII letters, blanks around names and values ignored, one pair
+// of enclosing quotes dropped from a value. Lines end in CR LF; a line ending in LF alone is
+// read the same. An edit changes only the line of its key, or adds lines: every other byte
+// of the text stays where it was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelmo {
+
+class IniProfile {
+ public:
+  explicit IniProfile(std::string text = {}) : text_(std::move(text)) {}
+
+  // The value of the key in the first section of that name; nothing when the section or
+  // the key is missing, or the key's line holds no "=".
+  std::optional<std::string> read(std::string_view section, std::string_view key) const;
+
+  // Sets the key where it stands, or adds it after the last entry of its section; a missing
+  // section is added at the end. A value ends at its first line break or zero byte, which a
+  // line cannot hold.
+  void write(std::string_view section, std::string_view key, std::string_view value);
+
+  const std::string& text() const { return text_; }
+
+ private:
+  // One line: its content is [begin, end), without the line end; the next line starts at next.
+  struct Line {
+    size_t begin;
+    size_t end;
+    size_t next;
+  };
+  // What a line says.
+  struct Meaning {
+    enum class Type { Blank, Section, Key } type = Type::Blank;
+    std::string_view name;
+    bool hasValue = false;
+    std::string_view value;
+  };
+
+  std::vector<Line> lines() const;
+  Meaning meaning(const Line& line) const;
+  // The index of the first header line of the section, or lines.size().
+  size_t findSection(const std::vector<Line>& lines, std::string_view section) const;
+  void appendSection(std::string_view section, const std::string& entry);
+  void insertAfter(const Line& line, const std::string& entry);
+
+  std::string text_;
+};
+
+}  // namespace zelmo

@@ -1,0 +1,64 @@
+#include "components/kinds/THIGVarContainer.h"
+
+#include "components/kinds/GlobalVars.h"
+#include "components/kinds/IniProfile.h"
+#include "components/kinds/ProgramDirectory.h"
+
+namespace zelmo {
+namespace {
+
+// The lines of a list: split at CR, an LF right after it belongs to the line end.
+std::vector<std::string> listLines(const std::string& list) {
+  std::vector<std::string> lines;
+  size_t begin = 0;
+  while (begin < list.size()) {
+    size_t end = list.find('\r', begin);
+    if (end == std::string::npos) end = list.size();
+    lines.push_back(list.substr(begin, end - begin));
+    begin = end + 1;
+    if (begin < list.size() && list[begin] == '\n') ++begin;
+  }
+  return lines;
+}
+
+}  // namespace
+
+THIGVarContainer::THIGVarContainer(platform::Files& files, platform::Desktop& desktop,
+                                   std::string section, std::string fileName,
+                                   const std::string& entryList)
+    : files_(files),
+      desktop_(desktop),
+      section_(std::move(section)),
+      fileName_(std::move(fileName)) {
+  for (const std::string& line : listLines(entryList)) {
+    if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    std::string name = line.substr(0, equals);
+    std::string defaultText = equals == std::string::npos ? "" : line.substr(equals + 1);
+    TData& cell = GlobalVars::cell(name);
+    entries_.push_back({std::move(name), std::move(defaultText), cell});
+  }
+}
+
+std::string THIGVarContainer::filePath() const {
+  return programDirectory(desktop_.programPath()) + fileName_;
+}
+
+void THIGVarContainer::load() {
+  const IniProfile file(files_.readWhole(filePath()).value_or(""));
+  for (Entry& entry : entries_) {
+    std::string text = file.read(section_, entry.name).value_or(entry.defaultText);
+    if (text.size() > kMaxValueBytes) text.resize(kMaxValueBytes);
+    entry.cell = TData(std::move(text));
+  }
+}
+
+void THIGVarContainer::save() {
+  const std::string path = filePath();
+  IniProfile file(files_.readWhole(path).value_or(""));
+  for (const Entry& entry : entries_) file.write(section_, entry.name, entry.cell.toText());
+  // A file that cannot be written stays as it was; the program closes normally.
+  files_.replaceWhole(path, file.text());
+}
+
+}  // namespace zelmo

@@ -1,0 +1,47 @@
+#pragma once
+// Settings store: copies a fixed list of settings variables from one section of an INI file
+// in the program directory (LoadSettings) and back into it (SaveSettings). The entry list
+// holds one "name=default" line per variable, in the order they are loaded and saved. A
+// missing file, section or key gives the default; a file that cannot be written is left as
+// it was, without a word.
+
+#include <string>
+#include <vector>
+
+#include "components/core/Points.h"
+#include "components/platform/Services.h"
+
+namespace zelmo {
+
+class THIGVarContainer {
+ public:
+  // inputs
+  Input LoadSettings{[this](TData&) { load(); }};
+  Input SaveSettings{[this](TData&) { save(); }};
+
+  // The reading of a key is taken into a buffer of 2048 bytes with its terminating zero.
+  static constexpr size_t kMaxValueBytes = 2047;
+
+  THIGVarContainer(platform::Files& files, platform::Desktop& desktop, std::string section,
+                   std::string fileName, const std::string& entryList);
+
+ private:
+  struct Entry {
+    std::string name;
+    std::string defaultText;
+    TData& cell;
+  };
+
+  // The file beside the program, found afresh each time: the program may have been moved.
+  std::string filePath() const;
+  void load();
+  void save();
+
+  platform::Files& files_;
+  platform::Desktop& desktop_;
+  std::string section_;
+  std::string fileName_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace zelmo

@@ -1,0 +1,25 @@
+#pragma once
+// Link opener: Open asks the system shell to open its fixed target (a web address), once per
+// input, never waiting for what the shell starts; the result is not looked at.
+
+#include <string>
+
+#include "components/core/Points.h"
+#include "components/platform/Services.h"
+
+namespace zelmo {
+
+class THIWinExec {
+ public:
+  // inputs
+  Input Open{[this](TData&) { desktop_.open(target_); }};
+
+  THIWinExec(platform::Desktop& desktop, std::string target)
+      : desktop_(desktop), target_(std::move(target)) {}
+
+ private:
+  platform::Desktop& desktop_;
+  std::string target_;
+};
+
+}  // namespace zelmo

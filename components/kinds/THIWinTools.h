@@ -1,0 +1,29 @@
+#pragma once
+// On-top tool: SetOnTop puts the window read through Window above all others, or back into
+// the normal stacking order, without moving or resizing it. Only the integer 0 means the
+// normal order; any other value means on top.
+
+#include "components/core/Points.h"
+#include "components/platform/Services.h"
+
+namespace zelmo {
+
+class THIWinTools {
+ public:
+  // inputs
+  Input SetOnTop{[this](TData& v) { setOnTop(v); }};
+  // data points
+  DataIn Window;  // the window's native handle, as an integer
+
+  explicit THIWinTools(platform::Desktop& desktop) : desktop_(desktop) {}
+
+ private:
+  void setOnTop(const TData& mode) {
+    const bool topmost = !(mode.kind() == Kind::Integer && mode.toInteger() == 0);
+    desktop_.setTopmost(Window.pull().toInteger(), topmost);
+  }
+
+  platform::Desktop& desktop_;
+};
+
+}  // namespace zelmo

@@ -1,0 +1,175 @@
+// The component kinds the scheme is built of: evaluator, formatter, fan-out, switch, split.
+
+#include <gtest/gtest.h>
+
+#include "components/kinds/THIFormatStr.h"
+#include "components/kinds/THIHub.h"
+#include "components/kinds/THIMathParse.h"
+#include "components/kinds/THIStrPart.h"
+#include "components/kinds/THISwitch.h"
+#include "components/kinds/THITime.h"
+
+namespace zelmo {
+namespace {
+
+class Kinds : public ::testing::Test {
+ protected:
+  void SetUp() override { EventDelivery::switchOn(); }
+};
+
+// Collects what an output fires.
+struct Sink {
+  std::vector<TData> got;
+  Input in{[this](TData& v) { got.push_back(v); }};
+};
+
+double evaluate(const std::string& formula, std::vector<double> args = {}) {
+  Formula f(formula, static_cast<int>(args.size()));
+  auto outcome = f.evaluate([&](int n) { return args[static_cast<size_t>(n) - 1]; });
+  EXPECT_EQ(outcome.fault, Formula::Fault::None) << formula;
+  return outcome.value;
+}
+
+TEST_F(Kinds, EvaluatorGrammar) {
+  struct Case {
+    const char* formula;
+    double value;
+  } cases[] = {
+      {"1+2*3", 7},        {"(1+2)*3", 9},         {"2*3^2", 18},        {"2^3^2", 64},
+      {"-2+5", 3},         {"2^-1", 0.5},          {"2^0", 1},           {"4^0.5", 2},
+      {"10/4", 2.5},       {"7-2-1", 4},           {"8/2/2", 2},         {"TRUNC(2.7)", 2},
+      {"trunc(-2.7)", -2}, {"Frac(-2.25)", -0.25}, {"fRaC(3.75)", 0.75}, {".5+1", 1.5},
+      {" 1 + 1 ", 2},      {"2 * (2^-2)", 0.5},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(evaluate(c.formula), c.value) << c.formula;
+  EXPECT_DOUBLE_EQ(evaluate("%2 * (2^%1)", {1, 261.63}), 523.26);
+  EXPECT_DOUBLE_EQ(evaluate("Trunc((%1-%2*3600)/60)", {3599.5, 0}), 59);
+}
+
+TEST_F(Kinds, EvaluatorFaultsGiveTheErrorBoxWithThePosition) {
+  struct Case {
+    const char* formula;
+    const char* text;
+  } cases[] = {
+      {"1+", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 3"},
+      {"2*(3", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 5"},
+      {"sin(1)", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 1"},
+      {"1/0", "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 2"},
+      {"1+(-8)^0.5", "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 7"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> shown;
+    THIMathParse math(c.formula, 0, THIMathParse::ResultKind::Real,
+                      [&](const std::string& text) { shown.push_back(text); });
+    Sink sink;
+    connect(math.Result, sink.in);
+    math.Calc();
+    ASSERT_EQ(shown.size(), 1u) << c.formula;
+    EXPECT_EQ(shown[0], c.text);
+    EXPECT_TRUE(sink.got.empty()) << "a faulty run fires no result";
+  }
+}
+
+TEST_F(Kinds, EvaluatorArgumentsAreReadOnceWhenFirstUsed) {
+  int pulls = 0;
+  DataOut source([&] { return TData(3.0 + pulls++); });
+  THIMathParse math("%1*%1+%2", 2, THIMathParse::ResultKind::Real);
+  connect(math.Arg[0], source);
+  TData run(100);  // %2 is unwired: it takes the run's value
+  math.Calc(run);
+  EXPECT_EQ(pulls, 1);
+  EXPECT_DOUBLE_EQ(math.Value().toReal(), 109.0);
+}
+
+TEST_F(Kinds, EvaluatorIntegerResultRoundsHalvesToEven) {
+  for (auto [formula, expected] : {std::pair{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"466.6", 467}}) {
+    THIMathParse math(formula, 0, THIMathParse::ResultKind::Integer);
+    math.Calc();
+    EXPECT_EQ(math.Value().kind(), Kind::Integer);
+    EXPECT_EQ(math.Value().toInteger(), expected) << formula;
+  }
+}
+
+TEST_F(Kinds, FormatterPlaceholders) {
+  EXPECT_EQ(THIFormatStr::fill("%1 %2", {"a", "b"}), "a b");
+  EXPECT_EQ(THIFormatStr::fill("%12", {"a", "b"}), "%12");  // not %1 followed by 2
+  EXPECT_EQ(THIFormatStr::fill("100%%", {}), "100%");
+  EXPECT_EQ(THIFormatStr::fill("%3%1", {"a"}), "%3a");
+  EXPECT_EQ(THIFormatStr::fill("50%", {"a"}), "50%");
+  EXPECT_EQ(THIFormatStr::fill("%1.%2", {"739000", ""}), "739000.");
+}
+
+TEST_F(Kinds, FormatterReadsArgumentsInOrderAndKeepsTheResult) {
+  THIFormatStr format("%2-%1", 2);
+  DataOut first([] { return TData(1.5); });
+  connect(format.Arg[0], first);
+  Sink sink;
+  connect(format.Result, sink.in);
+  format.Format(TData("run"));  // %2 is unwired: the run's value
+  ASSERT_EQ(sink.got.size(), 1u);
+  EXPECT_EQ(sink.got[0].toText(), "run-1.5");
+  EXPECT_EQ(format.Text().toText(), "run-1.5");
+}
+
+TEST_F(Kinds, HubGivesEachOutputItsOwnCopyInOrder) {
+  THIHub hub(3);
+  std::vector<std::string> order;
+  Input consumer([&](TData& v) {
+    order.push_back("a:" + v.toText());
+    v.consumeHead();
+  });
+  Input second([&](TData& v) { order.push_back("b:" + v.toText()); });
+  connect(hub.Out[0], consumer);
+  connect(hub.Out[1], second);  // output 2 is unwired: nothing happens
+  TData chain("x");
+  chain.append(TData("y"));
+  hub.Event(chain);
+  EXPECT_EQ(order, (std::vector<std::string>{"a:x", "b:x"}));
+}
+
+TEST_F(Kinds, SwitchStartsOffSilentlyAndAlternates) {
+  EventDelivery::switchOff();
+  THISwitch blink(TData("255"), TData("708090"));
+  Sink sink;
+  connect(blink.Changed, sink.in);
+  EventDelivery::switchOn();
+  EXPECT_EQ(blink.Value().toText(), "708090");
+  EXPECT_TRUE(sink.got.empty());
+  blink.Flip();
+  blink.Flip();
+  blink.Flip();
+  ASSERT_EQ(sink.got.size(), 3u);
+  EXPECT_EQ(sink.got[0].toText(), "255");
+  EXPECT_EQ(sink.got[1].toText(), "708090");
+  EXPECT_EQ(sink.got[2].toInteger(), 255);
+}
+
+TEST_F(Kinds, StrPartSplitsAtTheFirstSeparator) {
+  THIStrPart split(' ', THIStrPart::Missing::FireNothing);
+  Sink left, right;
+  connect(split.Left, left.in);
+  connect(split.Right, right.in);
+  split.Split(TData("05.03.2024  07:08:09"));
+  ASSERT_EQ(left.got.size(), 1u);
+  EXPECT_EQ(left.got[0].toText(), "05.03.2024");
+  EXPECT_EQ(right.got[0].toText(), " 07:08:09");
+  split.Split(TData("nospace"));
+  EXPECT_EQ(left.got.size(), 1u);
+
+  THIStrPart whole('.', THIStrPart::Missing::WholeIsLeft);
+  Sink l2, r2;
+  connect(whole.Left, l2.in);
+  connect(whole.Right, r2.in);
+  whole.Split(TData("739000"));
+  EXPECT_EQ(l2.got.at(0).toText(), "739000");
+  EXPECT_EQ(r2.got.at(0).toText(), "");
+}
+
+TEST_F(Kinds, TimeTextTemplate) {
+  EXPECT_EQ(THITime::fill("D.M.Y  h:m:s", {2024, 3, 5, 7, 8, 9, 0}), "05.03.2024  07:08:09");
+  EXPECT_EQ(THITime::fill("D.M.Y  h:m:s", {2024, 12, 31, 0, 0, 0, 0}), "31.12.2024  00:00:00");
+  EXPECT_EQ(THITime::fill("W", {2024, 3, 5, 0, 0, 0, 0}), "03");  // a Tuesday
+}
+
+}  // namespace
+}  // namespace zelmo
