@@ -1,0 +1,14 @@
+#pragma once
+// The quantity words of seconds. A count of zero is written like any other, so that the
+// countdown line always names its seconds.
+
+#include "alarm/QuantityWords.h"
+
+namespace zelmo {
+
+class TClassMultiElementEx_E4C0E4 : public QuantityWords {
+ public:
+  TClassMultiElementEx_E4C0E4();
+};
+
+}  // namespace zelmo

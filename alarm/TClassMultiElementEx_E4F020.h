@@ -1,0 +1,14 @@
+#pragma once
+// The quantity words of days. A count of zero gives the empty text, so the countdown line
+// leaves out a unit that has run down.
+
+#include "alarm/QuantityWords.h"
+
+namespace zelmo {
+
+class TClassMultiElementEx_E4F020 : public QuantityWords {
+ public:
+  TClassMultiElementEx_E4F020();
+};
+
+}  // namespace zelmo
