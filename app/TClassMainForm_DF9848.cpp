@@ -15,12 +15,17 @@ const platform::LabelStyle kSizedToText{.autoSize = true, .align = platform::Ali
 TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
     : platform_(platform),
       form(platform.windows, 20, 105, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
+      errorBox([this](const std::string& text) {
+        platform_.windows.messageBox(&form.window(), text, kPublisherName);
+      }),
       timeSource(platform.clock, "D.M.Y  h:m:s"),
+      alarmEntry(platform.windows, form.window()),
       startButton(platform.windows, form.window(),
                   {{209, 103, 95, 15}, buttonFace(), bold8(), "СТАРТ"}),
       timePanel(platform.windows, platform.timers, form.window()),
       alarmToggle(platform.windows, form.window(),
                   {{584, 15, 70, 145}, buttonFace(), regular8(), ""}),
+      countdown(platform.windows, form.window(), errorBox),
       stopButton(platform.windows, form.window(),
                  {{311, 103, 95, 15}, buttonFace(), regular8(), "СТОП"}),
       melodyCountLabel(platform.windows, form.window(),
@@ -39,11 +44,45 @@ TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
       heightButton(platform.windows, form.window(),
                    {{171, 11, 15, 22}, activeCaption(), font(8, true, kYellow), "V"}, kGrey),
       digitStyleBox(platform.windows, form.window(),
-                    {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}) {
-  connect(form.Created, startUp.Event);
-  connect(startUp.Out[5], timePanel.ShowTime);
+                    {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
+      alarmTimer(platform.timers, 1000, THITimer::Starts::Stopped) {
+  wireTimeDisplay();
+  wireAlarm();
+  wireStartUp();
+}
+
+void TClassMainForm_DF9848::wireTimeDisplay() {
   connect(timePanel.TimeText, timeSource.Text);
   connect(timePanel.DigitStyle, digitStyleBox.State);
+}
+
+// "СТАРТ" latches the moment and arms the timer; each tick compares the moment with now:
+// ahead, the countdown is refreshed; reached, the melody is started and the link blinks.
+void TClassMainForm_DF9848::wireAlarm() {
+  connect(startButton.Click, startFanOut.Event);
+  connect(startFanOut.Out[0], alarmEntry.Set);
+  connect(startFanOut.Out[1], alarmToggle.SwitchOff);
+  connect(startFanOut.Out[2], countdown.Show);
+  connect(startFanOut.Out[3], alarmTimer.Start);
+  connect(alarmTimer.Tick, tickFanOut.Event);
+  connect(tickFanOut.Out[0], difference.Calc);
+  connect(difference.Result, momentTest.Compare);
+  connect(momentTest.True, ringingFanOut.Event);
+  connect(momentTest.False, countdown.Refresh);
+  connect(ringingFanOut.Out[0], alarmToggle.Flip);
+  connect(ringingFanOut.Out[1], blinkSwitch.Flip);
+  connect(blinkSwitch.Changed, publisherLink.SetColor);
+  connect(stopButton.Click, stopFanOut.Event);
+  connect(stopFanOut.Out[0], alarmTimer.Stop);
+
+  connect(difference.Op1, alarmEntry.Moment);
+  connect(difference.Op2, timeSource.Day);
+  connect(countdown.Remaining, difference.Value);
+}
+
+void TClassMainForm_DF9848::wireStartUp() {
+  connect(form.Created, startUp.Event);
+  connect(startUp.Out[5], timePanel.ShowTime);
 }
 
 platform::Color TClassMainForm_DF9848::buttonFace() const {

@@ -2,13 +2,20 @@
 // The main window of the alarm and everything that lives in it, created, configured and
 // wired once, in creation order; members are destroyed in reverse order by themselves.
 
+#include "alarm/TClassChildGroupBox_E3E208.h"
+#include "alarm/TClassChildGroupBox_E40808.h"
+#include "components/kinds/ErrorBox.h"
 #include "components/kinds/THIButton.h"
 #include "components/kinds/THICheckBox.h"
 #include "components/kinds/THIHub.h"
+#include "components/kinds/THIIf_else.h"
 #include "components/kinds/THILED.h"
 #include "components/kinds/THILabel.h"
 #include "components/kinds/THIMainForm.h"
+#include "components/kinds/THIMath.h"
+#include "components/kinds/THISwitch.h"
 #include "components/kinds/THITime.h"
+#include "components/kinds/THITimer.h"
 #include "components/platform/Platform.h"
 #include "display/TClassChildGroupBox_DEFD3C.h"
 
@@ -22,27 +29,43 @@ class TClassMainForm_DF9848 {
   void start() { form.start(); }
 
  private:
+  void wireTimeDisplay();
+  void wireAlarm();
+  void wireStartUp();
   platform::Color buttonFace() const;
   platform::Color activeCaption() const;
 
   platform::Platform& platform_;
   THIMainForm form;
+  ErrorBox errorBox;
   THITime timeSource;
-  // 1 alarm entry panel
-  THIButton startButton;                 // 2
-  TClassChildGroupBox_DEFD3C timePanel;  // 3
-  THILED alarmToggle;                    // 4
-  // 5 countdown panel
-  THIButton stopButton;       // 6
-  THILabel melodyCountLabel;  // 7
-  THICheckBox autostartBox;   // 8
-  THIBitBtn publisherLink;    // 9
-  THIBitBtn widthButton;      // 10
-  THICheckBox onTopBox;       // 11
-  THILabel spareLabel;        // 12
-  THIBitBtn heightButton;     // 13
+  TClassChildGroupBox_E40808 alarmEntry;  // 1
+  THIButton startButton;                  // 2
+  TClassChildGroupBox_DEFD3C timePanel;   // 3
+  THILED alarmToggle;                     // 4
+  TClassChildGroupBox_E3E208 countdown;   // 5
+  THIButton stopButton;                   // 6
+  THILabel melodyCountLabel;              // 7
+  THICheckBox autostartBox;               // 8
+  THIBitBtn publisherLink;                // 9
+  THIBitBtn widthButton;                  // 10
+  THICheckBox onTopBox;                   // 11
+  THILabel spareLabel;                    // 12
+  THIBitBtn heightButton;                 // 13
   // 14 melody panel
   THICheckBox digitStyleBox;  // 15
+
+  // arming, ringing and stopping
+  THITimer alarmTimer;
+  THIMath difference{THIMath::Op::Subtract};
+  THIIf_else momentTest{THIIf_else::Test::LessOrEqual, 0.0};
+  THISwitch blinkSwitch{TData("255"), TData("708090")};
+  THIHub startFanOut{4};
+  THIHub tickFanOut{2};
+  THIHub ringingFanOut{2};
+  THIHub stopFanOut{2};
+
+  // start-up
   THIHub startUp{6};
 };
 
