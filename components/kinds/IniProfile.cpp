@@ -118,8 +118,8 @@ void IniProfile::write(std::string_view section, std::string_view key, std::stri
     if (!sameName(m.name, key)) continue;
     // A line that already says this value is left as it was written.
     if (m.hasValue && unquoted(m.value) == value) return;
-    text_.replace(all[i].begin, all[i].end - all[i].begin, std::string(m.name) + "=" +
-                                                               std::string(value));
+    text_.replace(all[i].begin, all[i].end - all[i].begin,
+                  std::string(m.name) + "=" + std::string(value));
     return;
   }
   insertAfter(all[lastEntry], entry);

@@ -49,7 +49,9 @@ Converter& fromUtf8() {
   return converter;
 }
 
-bool isAscii(unsigned char c) { return c < 0x80; }
+bool isAscii(unsigned char c) {
+  return c < 0x80;
+}
 
 std::string asciiOnly(std::string_view text) {
   std::string result;

@@ -1,0 +1,177 @@
+// Stop latency and pass length of the ALSA tone device on streams paced like a sound card
+// (ALSA's file plugin writing into a FIFO that is read at the card's byte rate), and the
+// pass length of the silent fallback.
+//
+//   zelmo_tones_bench [stops] [passes]     (defaults: 200 stops, 10 passes)
+//
+// Two stop latencies are taken: until the stream is dropped (when a card falls silent;
+// the call is seen by wrapping snd_pcm_drop at link time) and until beep() returns. The
+// second also holds the file plugin writing out, when dropped, the buffer that it keeps
+// back, into the paced FIFO; a card throws that away.
+//
+// A pipe wakes its writer only when a whole page (4096 bytes) has been read. On the
+// 48 kHz mono 16-bit stream that is 42.7 ms of sound, coarser than the 10 ms periods at
+// which a card wakes the writer; so the stop latency is also measured on a stream widened
+// to 32-bit stereo by ALSA's plug plugin, where a page is 10.7 ms as on a card.
+
+#include <alsa/asoundlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/tones/PacedFifo.h"
+#include "components/platform/tones/AlsaToneDevice.h"
+#include "components/platform/tones/SilentToneDevice.h"
+
+namespace {
+
+using zelmo::platform::StopSignal;
+using zelmo::platform::ToneDevice;
+using zelmo::platform::ToneSession;
+using zelmo::tones::AlsaToneDevice;
+using zelmo::tones::bench::PacedFifo;
+using Clock = std::chrono::steady_clock;
+
+std::atomic<Clock::rep> lastDrop{0};
+
+constexpr long long kMonoBytesPerSecond = 48000 * 2;
+constexpr long long kWideBytesPerSecond = 48000 * 8;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  const size_t at = std::min(values.size() - 1, size_t(p / 100.0 * double(values.size())));
+  return values[at];
+}
+
+void report(const char* what, const std::vector<double>& ms) {
+  std::printf("%s: p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", what, percentile(ms, 50),
+              percentile(ms, 90), percentile(ms, 99), percentile(ms, 100));
+}
+
+// From the raise of the stop during a long tone to the drop of the stream and to the
+// return of beep().
+void measureStopLatency(const char* name, const std::string& pcm, int stops) {
+  std::mt19937 random(20240229);
+  std::uniform_int_distribution<int> delayMs(20, 120);
+  std::vector<double> untilDrop;
+  std::vector<double> untilReturn;
+  for (int i = 0; i < stops; ++i) {
+    StopSignal stop;
+    std::unique_ptr<ToneSession> session = AlsaToneDevice(pcm).tryOpen(stop);
+    if (!session) {
+      std::printf("%s: the paced stream could not be opened\n", name);
+      return;
+    }
+    Clock::time_point returned;
+    std::thread player([&] {
+      session->beep(440, 60000);
+      returned = Clock::now();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    lastDrop = 0;
+    const auto raised = Clock::now();
+    stop.raise();
+    player.join();
+    const Clock::time_point dropped{Clock::duration(lastDrop.load())};
+    session.reset();
+    untilDrop.push_back(msBetween(raised, dropped));
+    untilReturn.push_back(msBetween(raised, returned));
+  }
+  std::printf("%s, stop latency over %d stops of a long tone (goal: p99 under 15 ms)\n", name,
+              stops);
+  report("  until dropped", untilDrop);
+  report("  until beep() returned", untilReturn);
+}
+
+// Passes of 20 tones of 50 ms each against 1000 ms, and the drift of their sum.
+void measurePasses(const char* name, ToneDevice& device, int passes) {
+  StopSignal stop;
+  auto session = device.open(stop);
+  // Like the player's pause before a pass: the stream's buffers fill with silence first.
+  session->sleep(300);
+  static const int kNotes[] = {262, 294, 330, 349, 392, 440, 494, 523, 587, 659};
+  const auto first = Clock::now();
+  auto start = first;
+  double worst = 0;
+  std::printf("%s, pass lengths (ms):", name);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int item = 0; item < 20; ++item) session->beep(kNotes[item % 10], 50);
+    const auto end = Clock::now();
+    const double length = msBetween(start, end);
+    worst = std::max(worst, std::abs(length - 1000.0) / 10.0);
+    std::printf(" %.2f", length);
+    start = end;
+  }
+  const double total = msBetween(first, start);
+  std::printf(
+      "\n%s: worst pass off by %.3f %%, %d passes took %.2f ms (drift %+.2f ms; "
+      "goal: within 0.5 %%, no drift)\n",
+      name, worst, passes, total, total - 1000.0 * passes);
+}
+
+// "default": the mono stream as it is; "wide": the same widened to 32-bit stereo.
+std::string writeConfig(const std::string& dir, const std::string& mono, const std::string& wide) {
+  const std::string path = dir + "/asound.conf";
+  std::ofstream(path) << "pcm.!default { type file slave.pcm \"nulldev\" file \"" << mono
+                      << "\" format \"raw\" }\n"
+                      << "pcm.wide { type plug slave { pcm \"widefile\" format S32_LE channels 2 "
+                         "rate 48000 } }\n"
+                      << "pcm.widefile { type file slave.pcm \"nulldev\" file \"" << wide
+                      << "\" format \"raw\" }\n"
+                      << "pcm.nulldev { type null }\n";
+  return path;
+}
+
+}  // namespace
+
+extern "C" int __real_snd_pcm_drop(snd_pcm_t* pcm);
+extern "C" int __wrap_snd_pcm_drop(snd_pcm_t* pcm) {
+  lastDrop = Clock::now().time_since_epoch().count();
+  return __real_snd_pcm_drop(pcm);
+}
+
+int main(int argc, char** argv) {
+  const int stops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+  const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+
+  std::string dir = (std::filesystem::temp_directory_path() / "zelmo-tones-bench-XXXXXX").string();
+  if (::mkdtemp(dir.data()) == nullptr) return 1;
+  const std::string mono = dir + "/mono.raw";
+  const std::string wide = dir + "/wide.raw";
+  // Before the first ALSA call: ALSA reads its configuration once.
+  ::setenv("ALSA_CONFIG_PATH", writeConfig(dir, mono, wide).c_str(), 1);
+  int result = 0;
+  {
+    PacedFifo monoCard(mono, kMonoBytesPerSecond);
+    PacedFifo wideCard(wide, kWideBytesPerSecond);
+    if (monoCard.ready() && wideCard.ready()) {
+      measureStopLatency("ALSA mono 16-bit, 42.7 ms pages", "default", stops);
+      measureStopLatency("ALSA widened to 32-bit stereo, 10.7 ms pages", "wide", stops);
+      AlsaToneDevice alsa;
+      measurePasses("ALSA mono 16-bit on the paced FIFO", alsa, passes);
+    } else {
+      std::printf("the paced FIFOs could not be made in %s\n", dir.c_str());
+      result = 1;
+    }
+  }
+  zelmo::tones::SilentToneDevice silent;
+  measurePasses("silent waits", silent, passes);
+  std::filesystem::remove_all(dir);
+  return result;
+}

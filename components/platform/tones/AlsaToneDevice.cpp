@@ -1,0 +1,173 @@
+#include "components/platform/tones/AlsaToneDevice.h"
+
+#include <alsa/asoundlib.h>
+
+#include <mutex>
+#include <vector>
+
+#include "components/platform/tones/FrameClock.h"
+#include "components/platform/tones/SilentToneDevice.h"
+#include "components/platform/tones/SquareWave.h"
+#include "components/platform/tones/ToneClock.h"
+
+namespace zelmo::tones {
+
+namespace {
+
+// The library writes its complaints to stderr; the alarm reports no sound failures.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+  static std::once_flag once;
+  std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
+}
+
+struct StreamShape {
+  unsigned rate = AlsaToneDevice::kRate;
+  snd_pcm_uframes_t period = AlsaToneDevice::kPeriodFrames;
+};
+
+bool setHardware(snd_pcm_t* pcm, StreamShape& shape) {
+  snd_pcm_hw_params_t* hw = nullptr;
+  snd_pcm_hw_params_alloca(&hw);
+  unsigned rate = AlsaToneDevice::kRate;
+  snd_pcm_uframes_t period = AlsaToneDevice::kPeriodFrames;
+  snd_pcm_uframes_t buffer = AlsaToneDevice::kBufferFrames;
+  int dir = 0;
+  if (snd_pcm_hw_params_any(pcm, hw) < 0) return false;
+  // Resampled by ALSA where the device itself runs at another rate; a wish, not a need.
+  snd_pcm_hw_params_set_rate_resample(pcm, hw, 1);
+  if (snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0 ||
+      snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16) < 0 ||
+      snd_pcm_hw_params_set_channels(pcm, hw, 1) < 0 ||
+      snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, &dir) < 0 ||
+      snd_pcm_hw_params_set_period_size_near(pcm, hw, &period, &dir) < 0 ||
+      snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0 ||
+      snd_pcm_hw_params(pcm, hw) < 0) {
+    return false;
+  }
+  snd_pcm_hw_params_get_rate(hw, &shape.rate, &dir);
+  snd_pcm_hw_params_get_period_size(hw, &shape.period, &dir);
+  return shape.rate > 0 && shape.period > 0;
+}
+
+// The stream starts once its buffer is full, and wakes the writer for every period.
+bool setSoftware(snd_pcm_t* pcm, const StreamShape& shape) {
+  snd_pcm_sw_params_t* sw = nullptr;
+  snd_pcm_sw_params_alloca(&sw);
+  snd_pcm_uframes_t buffer = 0;
+  snd_pcm_uframes_t period = 0;
+  return snd_pcm_get_params(pcm, &buffer, &period) >= 0 &&
+         snd_pcm_sw_params_current(pcm, sw) >= 0 &&
+         snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer) >= 0 &&
+         snd_pcm_sw_params_set_avail_min(pcm, sw, shape.period) >= 0 &&
+         snd_pcm_sw_params(pcm, sw) >= 0;
+}
+
+class AlsaToneSession : public platform::ToneSession {
+ public:
+  AlsaToneSession(snd_pcm_t* pcm, StreamShape shape, const platform::StopSignal& stop)
+      : pcm_(pcm), rate_(shape.rate), period_(shape.period), stop_(stop), frames_(shape.rate) {}
+
+  ~AlsaToneSession() override {
+    // Played out when the melody ended by itself; cut at once when it was stopped.
+    if (state_ == State::Playing) {
+      if (stop_.isRaised()) {
+        snd_pcm_drop(pcm_);
+      } else {
+        snd_pcm_drain(pcm_);
+      }
+    }
+    snd_pcm_close(pcm_);
+  }
+
+  void beep(int hz, int ms) override {
+    play(SquareWave(AlsaToneDevice::canSound(hz, rate_) ? hz : 0, frames_.framesFor(ms), rate_));
+  }
+  void sleep(int ms) override { play(SquareWave(0, frames_.framesFor(ms), rate_)); }
+
+ private:
+  enum class State { Playing, Halted, Failed };
+  static constexpr int kRecoveriesPerWrite = 4;
+
+  // One period at a time, so that a raised stop is seen before every period.
+  void play(SquareWave wave) {
+    while (!wave.done()) {
+      if (stop_.isRaised()) return halt();
+      if (state_ == State::Halted) resume();
+      if (state_ == State::Failed) return waitSilently(wave.remaining());
+      const size_t count = wave.render(period_.data(), period_.size());
+      const size_t written = write(period_.data(), count);
+      if (written < count) return waitSilently(int64_t(count - written) + wave.remaining());
+    }
+  }
+
+  // Returns the frames written; fewer than count only when the device has failed.
+  size_t write(const int16_t* samples, size_t count) {
+    size_t written = 0;
+    int recoveries = 0;
+    while (written < count) {
+      const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples + written, count - written);
+      if (n >= 0) {
+        written += size_t(n);
+        continue;
+      }
+      // An underrun or a suspend restarts the stream with the same samples.
+      if (++recoveries > kRecoveriesPerWrite || snd_pcm_recover(pcm_, int(n), 1) < 0) {
+        state_ = State::Failed;
+        break;
+      }
+    }
+    return written;
+  }
+
+  // The samples already in the buffer are thrown away, so the sound ends at once.
+  void halt() {
+    if (state_ == State::Playing) {
+      snd_pcm_drop(pcm_);
+      state_ = State::Halted;
+    }
+  }
+
+  void resume() { state_ = snd_pcm_prepare(pcm_) < 0 ? State::Failed : State::Playing; }
+
+  // A failed device keeps the melody's timing and its stop with timed silent waits.
+  void waitSilently(int64_t frames) {
+    fallback_.wait(stop_, int((frames * 1000 + rate_ - 1) / rate_));
+  }
+
+  snd_pcm_t* pcm_;
+  unsigned rate_;
+  std::vector<int16_t> period_;
+  const platform::StopSignal& stop_;
+  FrameClock frames_;
+  ToneClock fallback_;
+  State state_ = State::Playing;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::ToneSession> AlsaToneDevice::tryOpen(
+    const platform::StopSignal& stop) const {
+  quietAlsa();
+  snd_pcm_t* pcm = nullptr;
+  // Opened without blocking, so that a device held by another program fails at once
+  // instead of waiting to be free; the writes then block, paced by the device.
+  if (snd_pcm_open(&pcm, pcmName_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    return nullptr;
+  }
+  StreamShape shape;
+  if (snd_pcm_nonblock(pcm, 0) < 0 || !setHardware(pcm, shape) || !setSoftware(pcm, shape) ||
+      snd_pcm_prepare(pcm) < 0) {
+    snd_pcm_close(pcm);
+    return nullptr;
+  }
+  return std::make_unique<AlsaToneSession>(pcm, shape, stop);
+}
+
+std::unique_ptr<platform::ToneSession> AlsaToneDevice::open(const platform::StopSignal& stop) {
+  if (auto session = tryOpen(stop)) return session;
+  return SilentToneDevice().open(stop);
+}
+
+}  // namespace zelmo::tones

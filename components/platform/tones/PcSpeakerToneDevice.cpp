@@ -1,0 +1,101 @@
+#include "components/platform/tones/PcSpeakerToneDevice.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <glob.h>
+#include <linux/input.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "components/platform/tones/SilentToneDevice.h"
+#include "components/platform/tones/ToneClock.h"
+
+namespace zelmo::tones {
+
+namespace {
+
+constexpr const char* kSpeakerName = "PC Speaker";
+
+class PcSpeakerToneSession : public platform::ToneSession {
+ public:
+  PcSpeakerToneSession(int fd, const platform::StopSignal& stop) : fd_(fd), stop_(stop) {}
+  ~PcSpeakerToneSession() override {
+    sound(0);
+    ::close(fd_);
+  }
+
+  void beep(int hz, int ms) override {
+    if (!PcSpeakerToneDevice::canSound(hz)) return sleep(ms);
+    if (ms <= 0 || stop_.isRaised()) return;
+    sound(hz);
+    clock_.wait(stop_, ms);
+    sound(0);
+  }
+  void sleep(int ms) override { clock_.wait(stop_, ms); }
+
+ private:
+  // A failed write (the device gone) only loses the sound; the timing goes on.
+  void sound(int hz) {
+    input_event event{};
+    event.type = EV_SND;
+    event.code = SND_TONE;
+    event.value = hz;
+    while (::write(fd_, &event, sizeof event) < 0 && errno == EINTR) {
+    }
+  }
+
+  int fd_;
+  const platform::StopSignal& stop_;
+  ToneClock clock_;
+};
+
+std::vector<std::string> globPaths(const std::string& pattern) {
+  std::vector<std::string> paths;
+  glob_t found{};
+  if (::glob(pattern.c_str(), 0, nullptr, &found) == 0) {
+    paths.assign(found.gl_pathv, found.gl_pathv + found.gl_pathc);
+  }
+  ::globfree(&found);
+  return paths;
+}
+
+bool namesItselfSpeaker(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char name[256] = {};
+  const bool named = ::ioctl(fd, EVIOCGNAME(sizeof name - 1), name) >= 0;
+  ::close(fd);
+  return named && std::strcmp(name, kSpeakerName) == 0;
+}
+
+}  // namespace
+
+std::string PcSpeakerToneDevice::find(const std::string& inputDir) {
+  for (const auto& link : globPaths(inputDir + "/by-path/*pcspkr*")) {
+    if (::access(link.c_str(), F_OK) == 0) return link;
+  }
+  for (const auto& event : globPaths(inputDir + "/event*")) {
+    if (namesItselfSpeaker(event)) return event;
+  }
+  return {};
+}
+
+std::unique_ptr<platform::ToneSession> PcSpeakerToneDevice::tryOpen(
+    const platform::StopSignal& stop) const {
+  if (path_.empty()) return nullptr;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PcSpeakerToneSession>(fd, stop);
+}
+
+std::unique_ptr<platform::ToneSession> PcSpeakerToneDevice::open(const platform::StopSignal& stop) {
+  if (auto session = tryOpen(stop)) return session;
+  return SilentToneDevice().open(stop);
+}
+
+}  // namespace zelmo::tones

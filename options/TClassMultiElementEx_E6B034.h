@@ -1,0 +1,14 @@
+#pragma once
+// The width toggle: ">" widens the window to 423 pixels to show the right-hand column, "<"
+// collapses it to 195.
+
+#include "options/SizeToggle.h"
+
+namespace zelmo {
+
+class TClassMultiElementEx_E6B034 : public SizeToggle {
+ public:
+  TClassMultiElementEx_E6B034() : SizeToggle("423", "195", "<", ">") {}
+};
+
+}  // namespace zelmo

@@ -1,0 +1,14 @@
+#pragma once
+// The height toggle: "V" makes the window 183 pixels tall to show the bottom row, "^"
+// collapses it to 93.
+
+#include "options/SizeToggle.h"
+
+namespace zelmo {
+
+class TClassMultiElementEx_E6F0DC : public SizeToggle {
+ public:
+  TClassMultiElementEx_E6F0DC() : SizeToggle("183", "93", "^", "V") {}
+};
+
+}  // namespace zelmo

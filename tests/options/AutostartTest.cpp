@@ -1,0 +1,268 @@
+// Start with the system: the block that writes the Run entry, and the Linux entry itself,
+// an XDG autostart file whose Exec line names the program beside the scheme's program file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "components/platform/posix/Cp1251.h"
+#include "components/platform/posix/XdgAutostart.h"
+#include "components/platform/test/TestDesktop.h"
+#include "options/TClassMultiElementEx_E64AF0.h"
+#include "tests/options/TempDirectory.h"
+
+namespace zelmo {
+namespace {
+
+using testing::readNative;
+using testing::TempDirectory;
+using testing::writeNative;
+
+constexpr const char* kWriteFailed = "Не удалось произвести запись в реестр";
+
+// Puts an environment variable back as it was when the test ends.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~ScopedEnvironment() {
+    if (saved_) {
+      ::setenv(name_, saved_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  void set(const std::string& value) { ::setenv(name_, value.c_str(), 1); }
+  void unset() { ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// The arguments of an Exec value as a launcher reads them: the string escapes first, then
+// the quoting of the Exec key, then "%%". Nothing when the value breaks the rules.
+std::optional<std::vector<std::string>> execArguments(const std::string& value) {
+  std::string exec;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\') {
+      exec += value[i];
+      continue;
+    }
+    if (++i == value.size()) return std::nullopt;
+    const std::string from = "sntr\\", to = " \n\t\r\\";
+    const size_t escape = from.find(value[i]);
+    if (escape == std::string::npos) return std::nullopt;
+    exec += to[escape];
+  }
+  const std::string reserved = " \t\n\"'\\><~|&;$*?#()`";
+  std::vector<std::string> arguments;
+  for (size_t i = 0; i < exec.size();) {
+    if (exec[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::string argument;
+    if (exec[i] == '"') {
+      for (++i; i < exec.size() && exec[i] != '"'; ++i) {
+        if (exec[i] == '\\') {
+          if (++i == exec.size() || std::string("\"`$\\").find(exec[i]) == std::string::npos)
+            return std::nullopt;
+        } else if (std::string("`$").find(exec[i]) != std::string::npos) {
+          return std::nullopt;
+        }
+        argument += exec[i];
+      }
+      if (i++ == exec.size()) return std::nullopt;
+    } else {
+      for (; i < exec.size() && exec[i] != ' '; ++i) {
+        if (reserved.find(exec[i]) != std::string::npos) return std::nullopt;
+        argument += exec[i];
+      }
+    }
+    std::string unpercented;
+    for (size_t j = 0; j < argument.size(); ++j) {
+      if (argument[j] == '%' && (++j == argument.size() || argument[j] != '%')) return std::nullopt;
+      unpercented += argument[j];
+    }
+    arguments.push_back(unpercented);
+  }
+  return arguments;
+}
+
+std::string execLine(const std::string& entry) {
+  const size_t begin = entry.find("\nExec=");
+  if (begin == std::string::npos) return {};
+  const size_t end = entry.find('\n', begin + 1);
+  return entry.substr(begin + 6, end - begin - 6);
+}
+
+class XdgAutostartTest : public ::testing::Test {
+ protected:
+  XdgAutostartTest() { config.set(dir / "config"); }
+  std::string entryFile() const { return dir / "config/autostart/zelmob.desktop"; }
+
+  TempDirectory dir;
+  ScopedEnvironment config{"XDG_CONFIG_HOME"};
+  ScopedEnvironment home{"HOME"};
+};
+
+TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  const std::string expected =
+      "[Desktop Entry]\n"
+      "Type=Application\n"
+      "Name=Zelmo\n"
+      "Exec=/opt/zelmo/zelmo\n"
+      "Icon=zelmo\n"
+      "Terminal=false\n"
+      "X-GNOME-Autostart-enabled=true\n";
+  EXPECT_EQ(readNative(entryFile()), expected);
+  // Written again on every call, and still one entry.
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  EXPECT_EQ(readNative(entryFile()), expected);
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/usr/bin/Zelmo.exe"));
+  EXPECT_EQ(execLine(*readNative(entryFile())), "/usr/bin/zelmo");
+  EXPECT_EQ(TempDirectory::entries(dir / "config/autostart"),
+            std::set<std::string>{"zelmob.desktop"});
+}
+
+TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
+  struct Case {
+    const char* directory;  // Windows-1251, as the scheme gives it
+    const char* exec;       // the Exec value as written, empty when only the round trip counts
+  } cases[] = {
+      {"/opt/my apps/", "\"/opt/my apps/zelmo\""},
+      {"/opt/a\"b$c`d\\e/", "\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/zelmo\""},
+      {"/opt/100%/", "/opt/100%%/zelmo"},
+      {"/opt/tab\there/", "\"/opt/tab\\there/zelmo\""},
+      {"/opt/new\nline/", "\"/opt/new\\nline/zelmo\""},
+      {"/opt/it's (x86); & <more>|~*?#/", ""},
+      {"/opt/Будильник 2/", ""},
+      {"/opt/Будильник/", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    ASSERT_TRUE(
+        posix::writeXdgAutostartEntry("Zelmob.exe", std::string(c.directory) + "Zelmo.exe"));
+    const std::string exec = execLine(*readNative(entryFile()));
+    if (*c.exec) {
+      EXPECT_EQ(exec, c.exec);
+    }
+    const auto arguments = execArguments(exec);
+    ASSERT_TRUE(arguments) << exec;
+    EXPECT_EQ(*arguments, std::vector<std::string>{posix::cp1251ToUtf8(c.directory) + "zelmo"});
+  }
+}
+
+TEST_F(XdgAutostartTest, OtherProgramFilesAreNamedAsGiven) {
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/other"));
+  EXPECT_EQ(execLine(*readNative(entryFile())), "/opt/zelmo/other");
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/NotZelmo.exe"));
+  EXPECT_EQ(execLine(*readNative(entryFile())), "/opt/NotZelmo.exe");
+}
+
+TEST_F(XdgAutostartTest, WithoutXdgConfigHomeTheHomeConfigDirectoryIsUsed) {
+  home.set(dir / "home");
+  std::filesystem::create_directory(dir / "home");
+  for (const char* ignored : {"", "relative/config"}) {
+    SCOPED_TRACE(ignored);
+    config.set(ignored);
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+    EXPECT_TRUE(readNative(dir / "home/.config/autostart/zelmob.desktop"));
+  }
+  config.unset();
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+}
+
+TEST_F(XdgAutostartTest, AnUnwritableLocationIsReported) {
+  writeNative(dir / "file", "");
+  config.set(dir / "file/config");  // beneath a file: no directory can be made there
+  EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+
+  config.set(dir / "config");
+  std::filesystem::create_directories(dir / "config/autostart");
+  if (!dir.makeUnwritable(dir / "config/autostart"))
+    GTEST_SKIP() << "no way to make a directory unwritable here";
+  EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  EXPECT_TRUE(TempDirectory::entries(dir / "config/autostart").empty());
+}
+
+// The block, with the Run entry recorded.
+class AutostartBlockTest : public ::testing::Test {
+ protected:
+  AutostartBlockTest() { EventDelivery::switchOn(); }
+
+  testing::TestDesktop desktop;
+  std::vector<std::string> boxes;
+  TClassMultiElementEx_E64AF0 autostart{desktop,
+                                        [this](const std::string& text) { boxes.push_back(text); }};
+};
+
+TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
+  struct Case {
+    const char* programPath;
+    const char* programFile;
+  } cases[] = {
+      {"C:\\Alarm\\zelmob.exe", "C:\\Alarm\\Zelmo.exe"},
+      {"C:\\Program Files\\Будильник\\Zelmob.exe", "C:\\Program Files\\Будильник\\Zelmo.exe"},
+      {"/opt/my apps/zelmo", "/opt/my apps/Zelmo.exe"},
+      {"zelmo", "Zelmo.exe"},
+  };
+  for (const Case& c : cases) {
+    desktop.programPathValue = c.programPath;
+    desktop.runEntryWrites.clear();
+    autostart.Register(TData(1));
+    autostart.Register(TData(0));
+    ASSERT_EQ(desktop.runEntryWrites.size(), 2u) << c.programPath;
+    for (const auto& write : desktop.runEntryWrites) {
+      EXPECT_EQ(write.name, "Zelmob.exe");
+      EXPECT_EQ(write.programFile, c.programFile);
+    }
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(AutostartBlockTest, EachFailedWriteShowsTheErrorBoxOnce) {
+  desktop.runEntryWritable = false;
+  autostart.Register(TData(1));
+  EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
+  autostart.Register(TData(0));
+  autostart.Register(TData(1));
+  EXPECT_EQ(boxes, std::vector<std::string>(3, kWriteFailed));
+  EXPECT_EQ(desktop.runEntryWrites.size(), 3u);
+}
+
+// The block writing the real Linux entry, as the desktop backend does.
+class XdgDesktop : public testing::TestDesktop {
+ public:
+  bool writeRunEntry(const std::string& name, const std::string& programFile) override {
+    return posix::writeXdgAutostartEntry(name, programFile);
+  }
+};
+
+TEST_F(XdgAutostartTest, TickingAndClearingTheBoxWriteTheSameEntry) {
+  XdgDesktop desktop;
+  desktop.programPathValue = "/opt/my apps/zelmo";
+  std::vector<std::string> boxes;
+  TClassMultiElementEx_E64AF0 autostart(desktop,
+                                        [&](const std::string& text) { boxes.push_back(text); });
+  EventDelivery::switchOn();
+  autostart.Register(TData(1));
+  const auto ticked = readNative(entryFile());
+  ASSERT_TRUE(ticked);
+  EXPECT_EQ(execLine(*ticked), "\"/opt/my apps/zelmo\"");
+  autostart.Register(TData(0));
+  EXPECT_EQ(readNative(entryFile()), ticked);
+  EXPECT_TRUE(boxes.empty());
+
+  writeNative(dir / "file", "");
+  config.set(dir / "file/config");
+  autostart.Register(TData(1));
+  autostart.Register(TData(0));
+  EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
+}
+
+}  // namespace
+}  // namespace zelmo

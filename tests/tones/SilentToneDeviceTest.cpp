@@ -1,0 +1,56 @@
+// Silent waits end at once when the stop is raised, before or during the wait.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "components/platform/tones/SilentToneDevice.h"
+#include "components/platform/tones/ToneClock.h"
+
+namespace zelmo::tones::testing {
+namespace {
+
+using platform::StopSignal;
+
+TEST(SilentToneDevice, RaisedStopEndsEveryWaitAtOnce) {
+  StopSignal stop;
+  auto session = SilentToneDevice().open(stop);
+  ASSERT_NE(session, nullptr);
+  session->beep(440, 5);
+  session->sleep(5);
+  stop.raise();
+  session->beep(440, 600000);
+  session->sleep(600000);
+}
+
+TEST(SilentToneDevice, StopRaisedDuringALongWaitEndsIt) {
+  StopSignal stop;
+  auto session = SilentToneDevice().open(stop);
+  std::atomic<bool> raised{false};
+  bool returnedAfterRaise = false;
+  std::thread player([&] {
+    session->beep(440, 600000);
+    returnedAfterRaise = raised;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  raised = true;
+  stop.raise();
+  player.join();
+  EXPECT_TRUE(returnedAfterRaise);
+}
+
+TEST(ToneClock, ReportsTheStopAndNegativeLengthsTakeNoTime) {
+  StopSignal stop;
+  ToneClock clock;
+  EXPECT_FALSE(clock.wait(stop, -600000));
+  EXPECT_FALSE(clock.wait(stop, 1));
+  stop.raise();
+  EXPECT_TRUE(clock.wait(stop, 600000));
+  EXPECT_TRUE(clock.wait(stop, 0));
+  stop.clear();
+  EXPECT_FALSE(clock.wait(stop, 1));
+}
+
+}  // namespace
+}  // namespace zelmo::tones::testing
