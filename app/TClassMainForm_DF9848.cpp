@@ -2,6 +2,8 @@
 
 #include "app/Publisher.h"
 #include "components/kinds/Palette.h"
+#include "options/PublisherPage.h"
+#include "options/SettingsFile.h"
 
 namespace zelmo {
 
@@ -45,9 +47,17 @@ TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
                    {{171, 11, 15, 22}, activeCaption(), font(8, true, kYellow), "V"}, kGrey),
       digitStyleBox(platform.windows, form.window(),
                     {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
-      alarmTimer(platform.timers, 1000, THITimer::Starts::Stopped) {
+      alarmTimer(platform.timers, 1000, THITimer::Starts::Stopped),
+      settings(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
+               kSettingsEntries),
+      melodyVariable(kMelodyVariable),
+      onTopVariable(kOnTopVariable),
+      autostart(platform.desktop, errorBox),
+      onTopTool(platform.desktop),
+      linkOpener(platform.desktop, kPublisherPage) {
   wireTimeDisplay();
   wireAlarm();
+  wireOptions();
   wireStartUp();
 }
 
@@ -80,9 +90,39 @@ void TClassMainForm_DF9848::wireAlarm() {
   connect(countdown.Remaining, difference.Value);
 }
 
+void TClassMainForm_DF9848::wireOptions() {
+  connect(autostartBox.Changed, autostart.Register);
+  connect(widthButton.Click, widthToggle.Toggle);
+  connect(widthToggle.Size, form.SetWidth);
+  connect(widthToggle.Caption, widthButton.SetText);
+  connect(heightButton.Click, heightToggle.Toggle);
+  connect(heightToggle.Size, form.SetHeight);
+  connect(heightToggle.Caption, heightButton.SetText);
+  // The on-top box puts the window above the others and keeps the stored option in step.
+  connect(onTopBox.Changed, onTopChange.Event);
+  connect(onTopChange.Out[0], onTopTool.SetOnTop);
+  connect(onTopChange.Out[1], onTopVariable.Store);
+  connect(onTopTool.Window, form.Handle);
+  connect(publisherLink.Click, linkOpener.Open);
+  connect(form.Closing, settings.SaveSettings);
+}
+
+// Created: load the melodies and the settings, recall the melody, count the melodies,
+// bring back the on-top option, and show the time before the window appears.
 void TClassMainForm_DF9848::wireStartUp() {
   connect(form.Created, startUp.Event);
+  connect(startUp.Out[1], settings.LoadSettings);
+  connect(startUp.Out[2], melodyRecall.Do);
+  connect(startUp.Out[3], melodyCountText.Format);
+  connect(startUp.Out[4], onTopFanOut.Event);
   connect(startUp.Out[5], timePanel.ShowTime);
+  connect(melodyRecall.Data, melodyVariable.Value);
+  connect(melodyRecall.Result, melodyRecallFanOut.Event);
+  connect(melodyCountText.Result, melodyCountLabel.SetText);
+  connect(onTopFanOut.Out[1], onTopRecall.Recall);
+  connect(onTopRecall.Option, onTopVariable.Value);
+  connect(onTopRecall.Tick, onTopBox.Check);
+  connect(onTopRecall.OnTop, onTopTool.SetOnTop);
 }
 
 platform::Color TClassMainForm_DF9848::buttonFace() const {

@@ -7,6 +7,10 @@
 #include "components/kinds/ErrorBox.h"
 #include "components/kinds/THIButton.h"
 #include "components/kinds/THICheckBox.h"
+#include "components/kinds/THIDoData.h"
+#include "components/kinds/THIFormatStr.h"
+#include "components/kinds/THIGVarContainer.h"
+#include "components/kinds/THIGlobalVar.h"
 #include "components/kinds/THIHub.h"
 #include "components/kinds/THIIf_else.h"
 #include "components/kinds/THILED.h"
@@ -16,8 +20,14 @@
 #include "components/kinds/THISwitch.h"
 #include "components/kinds/THITime.h"
 #include "components/kinds/THITimer.h"
+#include "components/kinds/THIWinExec.h"
+#include "components/kinds/THIWinTools.h"
 #include "components/platform/Platform.h"
 #include "display/TClassChildGroupBox_DEFD3C.h"
+#include "options/OnTopRecall.h"
+#include "options/TClassMultiElementEx_E64AF0.h"
+#include "options/TClassMultiElementEx_E6B034.h"
+#include "options/TClassMultiElementEx_E6F0DC.h"
 
 namespace zelmo {
 
@@ -31,6 +41,7 @@ class TClassMainForm_DF9848 {
  private:
   void wireTimeDisplay();
   void wireAlarm();
+  void wireOptions();
   void wireStartUp();
   platform::Color buttonFace() const;
   platform::Color activeCaption() const;
@@ -65,8 +76,24 @@ class TClassMainForm_DF9848 {
   THIHub ringingFanOut{2};
   THIHub stopFanOut{2};
 
+  // settings, start with the session, size toggles, on top and the publisher link
+  THIGVarContainer settings;
+  THIGlobalVar melodyVariable;
+  THIGlobalVar onTopVariable;
+  TClassMultiElementEx_E64AF0 autostart;
+  TClassMultiElementEx_E6B034 widthToggle;
+  TClassMultiElementEx_E6F0DC heightToggle;
+  THIWinTools onTopTool;
+  THIWinExec linkOpener;
+  THIHub onTopChange{2};
+
   // start-up
   THIHub startUp{6};
+  THIDoData melodyRecall{TData(0)};
+  THIHub melodyRecallFanOut{2};
+  THIFormatStr melodyCountText{"Мелодий в базе - %1 шт.", 2};
+  THIHub onTopFanOut{2};
+  OnTopRecall onTopRecall;
 };
 
 }  // namespace zelmo

@@ -1,0 +1,131 @@
+// The options as the user meets them in the window: size toggles, on top, start with the
+// session, the publisher link, and the settings file written at closing.
+
+#include <gtest/gtest.h>
+
+#include "app/TClassMainForm_DF9848.h"
+#include "components/kinds/GlobalVars.h"
+#include "components/platform/test/TestPlatform.h"
+
+namespace zelmo {
+namespace {
+
+using testing::ControlKind;
+using testing::TestControl;
+
+constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
+
+class Options : public ::testing::Test {
+ protected:
+  void run() {
+    GlobalVars::emptyAllForTests();
+    EventDelivery::switchOff();
+    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
+    scheme->start();
+  }
+  TestControl& window() { return *test.windows.mainWindow(); }
+  TestControl& flat(int n) { return *test.windows.nth(ControlKind::FlatButton, n); }
+  TestControl& widthButton() { return flat(1); }
+  TestControl& heightButton() { return flat(2); }
+  TestControl& box(const char* caption) {
+    return *test.windows.find(ControlKind::CheckBox, caption);
+  }
+
+  testing::TestPlatform test;
+  std::unique_ptr<TClassMainForm_DF9848> scheme;
+};
+
+TEST_F(Options, SizeTogglesWidenAndCollapseWithTheirCaptions) {
+  run();
+  const int widths[] = {423, 195, 423, 195};
+  const char* captions[] = {"<", ">", "<", ">"};
+  for (int i = 0; i < 4; ++i) {
+    widthButton().click();
+    EXPECT_EQ(window().outerWidth, widths[i]) << i;
+    EXPECT_EQ(widthButton().text, captions[i]) << i;
+    EXPECT_EQ(window().outerHeight, 93);
+  }
+  heightButton().click();
+  EXPECT_EQ(window().outerHeight, 183);
+  EXPECT_EQ(heightButton().text, "^");
+  EXPECT_EQ(window().outerWidth, 195);
+  widthButton().click();
+  EXPECT_EQ(window().outerWidth, 423);
+  EXPECT_EQ(window().outerHeight, 183);
+  heightButton().click();
+  EXPECT_EQ(window().outerHeight, 93);
+  EXPECT_EQ(heightButton().text, "V");
+  EXPECT_EQ(window().left, 20);
+  EXPECT_EQ(window().top, 105);
+}
+
+TEST_F(Options, FirstRunWritesTheSettingsFileAtClosing) {
+  run();
+  EXPECT_TRUE(test.memoryFiles.files.empty()) << "nothing is written while the program runs";
+  window().close();
+  EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=4\r\nповерх всех окон=1\r\n");
+}
+
+TEST_F(Options, TheStoredOnTopOptionIsRestoredAndFollowsTheBox) {
+  test.memoryFiles.files[kSettingsPath] = "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n";
+  run();
+  EXPECT_TRUE(box("Поверх всех окон").checked);
+  ASSERT_EQ(test.desktop.topmostCalls.size(), 1u);
+  EXPECT_TRUE(test.desktop.topmostCalls[0].topmost);
+  EXPECT_EQ(test.desktop.topmostCalls[0].handle, 0x5EED);
+
+  box("Поверх всех окон").toggle();
+  ASSERT_EQ(test.desktop.topmostCalls.size(), 2u);
+  EXPECT_FALSE(test.desktop.topmostCalls[1].topmost);
+  window().close();
+  EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=2\r\nповерх всех окон=0\r\n");
+}
+
+TEST_F(Options, AnOnTopOptionOfZeroLeavesTheWindowInTheNormalOrder) {
+  test.memoryFiles.files[kSettingsPath] = "[save]\r\nповерх всех окон=0\r\n";
+  run();
+  EXPECT_FALSE(box("Поверх всех окон").checked);
+  EXPECT_TRUE(test.desktop.topmostCalls.empty());
+}
+
+TEST_F(Options, AutostartWritesTheEntryOnEveryChange) {
+  run();
+  box("Автозагрузка будильника").toggle();
+  box("Автозагрузка будильника").toggle();
+  ASSERT_EQ(test.desktop.runEntryWrites.size(), 2u);
+  for (const auto& entry : test.desktop.runEntryWrites) {
+    EXPECT_EQ(entry.name, "Zelmob.exe");
+    EXPECT_EQ(entry.programFile, "/opt/zelmo/Zelmo.exe");
+  }
+  EXPECT_TRUE(test.windows.boxes().empty());
+}
+
+TEST_F(Options, AnUnwritableAutostartEntryShowsOneErrorBoxPerChange) {
+  test.desktop.runEntryWritable = false;
+  run();
+  int ticksDuringTheBox = 0;
+  test.windows.whileBoxOpen = [&] {
+    test.clock.advance(1000);  // the timers go on while the box is open
+    ++ticksDuringTheBox;
+  };
+  box("Автозагрузка будильника").toggle();
+  box("Автозагрузка будильника").toggle();
+  ASSERT_EQ(test.windows.boxes().size(), 2u);
+  for (const auto& shown : test.windows.boxes()) {
+    EXPECT_TRUE(shown.ownedByMainWindow);
+    EXPECT_EQ(shown.text, "Не удалось произвести запись в реестр");
+    EXPECT_EQ(shown.title, "Dudazo-Zazoz");
+  }
+  EXPECT_EQ(test.windows.find(ControlKind::Label, " 07:08:11")->parent->text, "Текущее время");
+}
+
+TEST_F(Options, ThePublisherLinkOpensThePageOncePerClick) {
+  run();
+  flat(0).click();
+  flat(0).click();
+  ASSERT_EQ(test.desktop.opened.size(), 2u);
+  EXPECT_EQ(test.desktop.opened[0], "https://www.dudazo-zazoz.example/");
+}
+
+}  // namespace
+}  // namespace zelmo
