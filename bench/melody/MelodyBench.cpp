@@ -1,0 +1,85 @@
+// How long the window thread is busy preparing a melody and loading the melody base.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "components/platform/test/TestPlatform.h"
+#include "melody/MelodyItems.h"
+#include "melody/TClassChildGroupBox_E71028.h"
+#include "melody/TClassMultiElementEx_E53228.h"
+#include "melody/TClassMultiElementEx_E54794.h"
+#include "tests/melody/BadBases.h"
+
+namespace zelmo {
+namespace {
+
+std::string melodyOfNotes(int notes) {
+  static const char* const kFields[] = {"C,200,", "Dp_1,150,", "REST,400,", "A_-1,120,"};
+  std::string text;
+  for (int i = 0; i < notes; ++i) text += kFields[i % 4];
+  return text;
+}
+
+void PrepareTenThousandNotes(benchmark::State& state) {
+  testing::TestToneDevice tones;
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData(melodyOfNotes(10000)));
+  for (auto _ : state) player.Prepare(TData(0));
+}
+BENCHMARK(PrepareTenThousandNotes)->Unit(benchmark::kMicrosecond);
+
+// The whole start-up road of the base: read, split, names into the list, notes into the
+// player's store, then the default melody prepared.
+void loadBase(benchmark::State& state, const std::string& base) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto platform = std::make_unique<testing::TestPlatform>();
+    platform->memoryFiles.files["Speaker.txt"] = base;
+    auto window = platform->windows.createMainWindow();
+    auto panel = std::make_unique<TClassChildGroupBox_E71028>(platform->windows, *window);
+    auto loader = std::make_unique<TClassMultiElementEx_E54794>(platform->memoryFiles);
+    auto player = std::make_unique<TClassMultiElementEx_E53228>(platform->tones);
+    connect(loader->MelodyName, panel->AddName);
+    connect(loader->MelodyNotes, player->AddMelody);
+    EventDelivery::switchOn();
+    state.ResumeTiming();
+
+    loader->Load();
+    player->Prepare(TData(0));
+
+    state.PauseTiming();
+    benchmark::DoNotOptimize(panel->Count());
+    player.reset();
+    loader.reset();
+    panel.reset();
+    window.reset();
+    platform.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(base.size()));
+}
+
+void LoadFiftyMegabytes(benchmark::State& state) {
+  loadBase(state, badbases::fiftyMegabytes().text);
+}
+BENCHMARK(LoadFiftyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void LoadBinary(benchmark::State& state) {
+  loadBase(state, badbases::binary());
+}
+BENCHMARK(LoadBinary)->Unit(benchmark::kMillisecond);
+
+void LoadMillionCommas(benchmark::State& state) {
+  loadBase(state, badbases::millionCommas());
+}
+BENCHMARK(LoadMillionCommas)->Unit(benchmark::kMillisecond);
+
+void LoadHundredThousandCharacterName(benchmark::State& state) {
+  loadBase(state, badbases::longName());
+}
+BENCHMARK(LoadHundredThousandCharacterName)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zelmo

@@ -1,0 +1,13 @@
+#pragma once
+// Letter case by the rules of the Windows-1251 code page: Latin a-z, Cyrillic а-я and ё,
+// and the other lower-case letters of the page that have an upper-case form there.
+
+#include <string>
+
+namespace zelmo {
+
+char upperCp1251(char c);
+// The text with its first character upper-cased; the others stay as written.
+std::string withCapitalFirst(std::string text);
+
+}  // namespace zelmo

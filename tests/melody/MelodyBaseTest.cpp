@@ -1,0 +1,122 @@
+// The melody base loader feeding the melody panel and the player, wired as the main
+// window wires them, on melody bases held in memory.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "components/kinds/THIHub.h"
+#include "components/platform/test/TestPlatform.h"
+#include "melody/TClassChildGroupBox_E71028.h"
+#include "melody/TClassMultiElementEx_E53228.h"
+#include "melody/TClassMultiElementEx_E54794.h"
+
+namespace zelmo {
+namespace {
+
+using testing::ControlKind;
+using testing::TestControl;
+using testing::TestPlatform;
+using testing::ToneRecord;
+
+class MelodyBase : public ::testing::Test {
+ protected:
+  // A melody base of these bytes, or none at all.
+  void load(const std::optional<std::string>& base) {
+    if (base) platform.memoryFiles.files["Speaker.txt"] = *base;
+    EventDelivery::switchOn();
+    loader.Load();
+  }
+  TestControl& list() { return *platform.windows.nth(ControlKind::ListBox, 0); }
+  int count() { return panel.Count().toInteger(); }
+  // What the player plays for the melody prepared now: the first item after the pause.
+  ToneRecord firstTone() {
+    player.Start();
+    EXPECT_TRUE(platform.tones.waitForRecords(2));
+    player.Stop();
+    return platform.tones.records().at(1);
+  }
+
+  TestPlatform platform;
+  std::unique_ptr<platform::MainWindow> window = platform.windows.createMainWindow();
+  TClassChildGroupBox_E71028 panel{platform.windows, *window};
+  TClassMultiElementEx_E54794 loader{platform.memoryFiles};
+  TClassMultiElementEx_E53228 player{platform.tones};
+  THIHub nameFanOut{2};
+  THIHub notesFanOut{2};
+  THIHub choiceFanOut{2};
+  std::vector<std::string> events;
+  std::vector<int> chosen;
+  Input nameSeen{[this](TData& v) { events.push_back("name " + v.toText()); }};
+  Input notesSeen{[this](TData& v) { events.push_back("notes " + v.toText()); }};
+  Input choiceSeen{[this](TData& v) { chosen.push_back(v.toInteger()); }};
+
+  MelodyBase() {
+    platform.tones.setLimit(2);
+    connect(loader.MelodyName, nameFanOut.Event);
+    connect(nameFanOut.Out[0], panel.AddName);
+    connect(nameFanOut.Out[1], nameSeen);
+    connect(loader.MelodyNotes, notesFanOut.Event);
+    connect(notesFanOut.Out[0], player.AddMelody);
+    connect(notesFanOut.Out[1], notesSeen);
+    connect(panel.Chosen, choiceFanOut.Event);
+    connect(choiceFanOut.Out[0], player.Prepare);
+    connect(choiceFanOut.Out[1], choiceSeen);
+  }
+};
+
+TEST_F(MelodyBase, AcceptedLinesBecomeItemsInFileOrderAndTheChoicePreparesTheMelody) {
+  load("1 будильник=C,200\r\n2 утро=D,150\r\n3 вечер=E,100\r\n");
+  EXPECT_EQ(list().items, (std::vector<std::string>{"Будильник", "Утро", "Вечер"}));
+  EXPECT_EQ(count(), 3);
+  EXPECT_EQ(events, (std::vector<std::string>{"name Будильник", "notes C,200", "name Утро",
+                                              "notes D,150", "name Вечер", "notes E,100"}));
+  EXPECT_EQ(list().selected, -1);
+  list().choose(1);
+  EXPECT_EQ(chosen, std::vector<int>{1});
+  EXPECT_EQ(firstTone(), (ToneRecord{294, 150, 100}));
+}
+
+TEST_F(MelodyBase, SkippedLinesTakeNoIndex) {
+  load(
+      "Будильник=C,200\r\n"
+      "x будильник C,200\r\n"
+      "\r\n"
+      " мелодия=C,100\r\n"
+      "1 \r\n"
+      "1 =D,100\r\n"
+      "\r\n"
+      "1 пустая=\r\n"
+      "07 утро в лесу=E,100,REST,100");
+  EXPECT_EQ(list().items, (std::vector<std::string>{"Мелодия", "", "Пустая", "Утро в лесу"}));
+  list().choose(3);
+  EXPECT_EQ(chosen, std::vector<int>{3});
+  EXPECT_EQ(firstTone(), (ToneRecord{330, 100, 100}));
+}
+
+TEST_F(MelodyBase, LinesEndingWithLfAloneAreOneMelody) {
+  load("1 первая=C,100\n2 вторая=D,100\n3 третья=E,100\n");
+  EXPECT_EQ(list().items, std::vector<std::string>{"Первая"});
+  EXPECT_EQ(events.at(1), "notes C,100\n2 вторая=D,100\n3 третья=E,100\n");
+}
+
+TEST_F(MelodyBase, WithoutABaseThereAreNoMelodiesAndNoSound) {
+  load(std::nullopt);
+  EXPECT_EQ(count(), 0);
+  EXPECT_TRUE(events.empty());
+  panel.SelectIndex(TData(4));  // the remembered default
+  player.Prepare(TData(4));
+  EXPECT_EQ(list().selected, -1);
+  EXPECT_EQ(firstTone(), (ToneRecord{0, 100, 100}));
+}
+
+TEST_F(MelodyBase, AnEmptyBaseOrOneWithoutMelodiesGivesNothing) {
+  for (const char* base : {"", "\r\n\r\n", "заголовок\r\nбез=мелодий\r\n"}) {
+    load(std::string(base));
+    EXPECT_EQ(count(), 0) << base;
+  }
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace zelmo

@@ -1,0 +1,90 @@
+// The melody panel: its layout, and selection by the program against the user's choice.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "components/platform/test/TestWindows.h"
+#include "melody/TClassChildGroupBox_E71028.h"
+
+namespace zelmo {
+namespace {
+
+using testing::ControlKind;
+using testing::TestControl;
+using testing::TestWindows;
+
+class MelodyPanel : public ::testing::Test {
+ protected:
+  MelodyPanel() {
+    connect(panel.Chosen, chosenSeen);
+    EventDelivery::switchOn();
+  }
+  TestControl& box() { return *windows.nth(ControlKind::GroupBox, 0); }
+  TestControl& list() { return *windows.nth(ControlKind::ListBox, 0); }
+
+  TestWindows windows;
+  std::unique_ptr<platform::MainWindow> window = windows.createMainWindow();
+  TClassChildGroupBox_E71028 panel{windows, *window};
+  std::vector<int> chosen;
+  Input chosenSeen{[this](TData& v) { chosen.push_back(v.toInteger()); }};
+};
+
+TEST_F(MelodyPanel, LayoutRows) {
+  ASSERT_EQ(windows.controls().size(), 3u);
+  EXPECT_EQ(box().parent, windows.mainWindow());
+  EXPECT_EQ(box().text, "Выбор мелодии будильника");
+  EXPECT_EQ(box().bounds.left, 208);
+  EXPECT_EQ(box().bounds.top, 5);
+  EXPECT_EQ(box().bounds.width, 196);
+  EXPECT_EQ(box().bounds.height, 50);
+  EXPECT_EQ(box().background, platform::rgb(166, 202, 240));
+  EXPECT_EQ(box().font.name, "MS Sans Serif");
+  EXPECT_EQ(box().font.points, 8);
+  EXPECT_FALSE(box().font.bold);
+  EXPECT_EQ(box().font.color, platform::rgb(0, 0, 0));
+
+  EXPECT_EQ(list().parent, &box());
+  EXPECT_EQ(list().bounds.left, 8);
+  EXPECT_EQ(list().bounds.top, 14);
+  EXPECT_EQ(list().bounds.width, 180);
+  EXPECT_EQ(list().bounds.height, 30);
+  EXPECT_EQ(list().background, platform::rgb(192, 220, 192));
+  EXPECT_EQ(list().font.name, "MS Sans Serif");
+  EXPECT_EQ(list().font.points, 8);
+  EXPECT_TRUE(list().font.bold);
+  EXPECT_EQ(list().font.color, platform::rgb(0, 0, 0));
+  EXPECT_TRUE(list().items.empty());
+  EXPECT_EQ(panel.Count().toInteger(), 0);
+}
+
+TEST_F(MelodyPanel, SelectionByTheProgramFiresNothing) {
+  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(TData(name));
+  EXPECT_EQ(panel.Count().toInteger(), 3);
+  struct Case {
+    TData index;
+    int selected;
+  } cases[] = {{TData(1), 1},  {TData(-1), -1}, {TData(2), 2},
+               {TData(3), -1}, {TData("0"), 0}, {TData(99), -1}};
+  for (const Case& c : cases) {
+    panel.SelectIndex(TData(c.index));
+    EXPECT_EQ(list().selected, c.selected) << c.index.toText();
+  }
+  panel.SelectIndex(TData(1));
+  panel.AddName(TData("Четвёртая"));  // adding keeps the selection
+  EXPECT_EQ(list().selected, 1);
+  EXPECT_EQ(list().items.back(), "Четвёртая");
+  EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(MelodyPanel, OnlyTheUsersChangeFiresChosen) {
+  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(TData(name));
+  panel.SelectIndex(TData(2));
+  list().choose(0);
+  list().choose(0);  // no change: nothing
+  list().choose(2);
+  EXPECT_EQ(chosen, (std::vector<int>{0, 2}));
+}
+
+}  // namespace
+}  // namespace zelmo

@@ -1,0 +1,104 @@
+// The note text of a melody turned into items, and the lines of a melody base.
+
+#include <gtest/gtest.h>
+
+#include "melody/LineList.h"
+#include "melody/MelodyItems.h"
+#include "melody/MelodyLine.h"
+#include "melody/MelodyStore.h"
+
+namespace zelmo {
+namespace {
+
+using Items = std::vector<std::string>;
+
+TEST(PrepareItems, FieldsArePairedIntoItems) {
+  struct Case {
+    const char* notes;
+    Items items;
+  } cases[] = {
+      {"C,200,D_1,150,REST,400,Cp", {"C_0;200", "D_1;150", "REST;400"}},
+      {"C,200,D", {"C_0;200"}},
+      {"C,,D,100", {"C_0;", "D_0;100"}},
+      {",100", {"_0;100"}},
+      {"C, 200", {"C_0; 200"}},
+      {"", {}},
+      {"C", {}},
+      {"Cp_1,100", {"Cp_1;100"}},
+      {"A_-1,100", {"A_-1;100"}},
+      {"Cp,100", {"Cp_0;100"}},
+      {"C4,100", {"C4_0;100"}},
+      {"Cp1,100", {"Cp1;100"}},
+      {"REST,100", {"REST;100"}},
+      {" C,100", {" C_0;100"}},
+      {"C;5,100", {"C;5;100"}},
+      {",,,", {"_0;", "_0;"}},
+  };
+  for (const Case& c : cases) {
+    MelodyStore store;
+    store.add(c.notes);
+    EXPECT_EQ(prepareItems(store.entry(0)), c.items) << '\'' << c.notes << '\'';
+  }
+}
+
+TEST(MelodyStore, EntriesEndWithACommaAndOutsideIndexesAreEmpty) {
+  MelodyStore store;
+  store.add("C,200");
+  store.add("");
+  EXPECT_EQ(store.entry(0), "C,200,");
+  EXPECT_EQ(store.entry(1), ",");
+  EXPECT_EQ(store.entry(2), "");
+  EXPECT_EQ(store.entry(-1), "");
+  EXPECT_TRUE(prepareItems(store.entry(1)).empty());
+}
+
+TEST(LineList, LinesEndAtCrAndAnLfAfterItBelongsToTheEnd) {
+  struct Case {
+    const char* text;
+    Items lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\nc", {"a\nb\nc"}},
+      {"a\r\n\nb", {"a", "\nb"}},
+      {"\r\n\r\na\r\n\r\n", {"", "", "a", ""}},
+      {"\r", {""}},
+      {"\n", {"\n"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
+}
+
+TEST(MelodyLine, LabelBlankNameEqualsNotes) {
+  struct Case {
+    const char* line;
+    bool accepted;
+    const char* name;
+    const char* notes;
+  } cases[] = {
+      {"1 будильник=C,200,D,200", true, "будильник", "C,200,D,200"},
+      {"07 Утро в лесу=E,100,REST,100", true, "Утро в лесу", "E,100,REST,100"},
+      {"Будильник=C,200", false, "", ""},
+      {"x будильник C,200", false, "", ""},
+      {" Мелодия=C,200", true, "Мелодия", "C,200"},
+      {"1 =C,200", true, "", "C,200"},
+      {"1 мелодия=", true, "мелодия", ""},
+      {"1 a=b=c", true, "a", "b=c"},
+      {"1  two=C", true, " two", "C"},
+      {"x=y z", false, "", ""},
+      {"1 ", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<MelodyLine> melody = readMelodyLine(c.line);
+    ASSERT_EQ(melody.has_value(), c.accepted) << c.line;
+    if (!melody) continue;
+    EXPECT_EQ(melody->name, c.name) << c.line;
+    EXPECT_EQ(melody->notes, c.notes) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace zelmo

@@ -1,0 +1,58 @@
+// The window thread preparing, starting and stopping against a busy player thread. Run it
+// under the thread sanitizer (ZELMO_SANITIZE=thread) to check the shared item list.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "melody/TClassMultiElementEx_E53228.h"
+#include "tests/melody/ToneDevices.h"
+
+namespace zelmo {
+namespace {
+
+std::string longMelody(int notes) {
+  std::string text;
+  for (int i = 0; i < notes; ++i) text += i % 3 ? "E_1,5," : "REST,0,";
+  return text;
+}
+
+TEST(PlayerStress, PrepareStartAndStopAgainstAPlayingThread) {
+  testing::CountingToneDevice tones;
+  int startsFromIdle = 0;
+  {
+    TClassMultiElementEx_E53228 player(tones);
+    player.AddMelody(TData("C,100"));
+    player.AddMelody(TData(""));
+    player.AddMelody(TData(longMelody(1000)));
+    player.AddMelody(TData("C,,D,,E,,c,,C_99999,0"));
+    bool playing = false;
+    for (int round = 0; round < 3000; ++round) {
+      player.Prepare(TData(round % 5));  // index 4 is outside the store: an empty list
+      switch (round % 7) {
+        case 0:
+        case 3:
+          if (!playing) ++startsFromIdle;
+          player.Start();
+          playing = true;
+          break;
+        case 5:
+          player.Stop();
+          playing = false;
+          break;
+        case 6:
+          player.AddMelody(TData(longMelody(round % 50)));
+          break;
+        default:
+          break;
+      }
+    }
+    // The player is left playing: its destruction stops it.
+  }
+  EXPECT_EQ(tones.opened, startsFromIdle);
+  EXPECT_EQ(tones.openNow, 0);
+  EXPECT_GT(tones.waits, 0);
+}
+
+}  // namespace
+}  // namespace zelmo

@@ -1,0 +1,249 @@
+// The melody player on recording tone devices: what each melody sounds like, the pause
+// before every pass, the note state carried across items, and starting and stopping.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "components/platform/test/TestToneDevice.h"
+#include "melody/TClassMultiElementEx_E53228.h"
+#include "tests/melody/ToneDevices.h"
+
+namespace zelmo {
+namespace {
+
+using testing::Sound;
+using testing::SteppedToneDevice;
+using testing::TestToneDevice;
+using testing::ToneRecord;
+
+const Sound kPause{0, 100};
+
+std::vector<Sound> soundsOf(const std::vector<ToneRecord>& records) {
+  std::vector<Sound> sounds;
+  for (const ToneRecord& r : records) sounds.push_back({r.hz, r.ms});
+  return sounds;
+}
+
+// The first `count` calls the player makes for one melody, from a fresh start-up.
+std::vector<Sound> played(const std::string& notes, size_t count) {
+  TestToneDevice tones(count);
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData(notes));
+  player.Prepare(TData(0));
+  player.Start();
+  EXPECT_TRUE(tones.waitForRecords(count));
+  player.Stop();
+  return soundsOf(tones.records());
+}
+
+TEST(Player, OneNotePlaysAfterAPauseAndAgainUntilStop) {
+  TestToneDevice tones(5);
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("C,200"));
+  player.Prepare(TData(0));
+  player.Start();
+  ASSERT_TRUE(tones.waitForRecords(5));
+  player.Stop();
+  EXPECT_EQ(tones.records(),
+            (std::vector<ToneRecord>{
+                {0, 100, 0}, {262, 200, 100}, {0, 100, 300}, {262, 200, 400}, {0, 100, 600}}));
+  EXPECT_EQ(tones.sessionsOpened(), 1);
+  EXPECT_EQ(tones.sessionsOpen(), 0);
+}
+
+TEST(Player, NoteNamesOctavesAndDurations) {
+  struct Case {
+    const char* notes;
+    std::vector<Sound> pass;  // after the pause
+  } cases[] = {
+      {"C,100,Cp,100,D,100,Dp,100,E,100,F,100,Fp,100,G,100,Gp,100,A,100,Ap,100,B,100,H,100",
+       {{262, 100},
+        {277, 100},
+        {294, 100},
+        {311, 100},
+        {330, 100},
+        {349, 100},
+        {370, 100},
+        {392, 100},
+        {415, 100},
+        {440, 100},
+        {466, 100},
+        {494, 100},
+        {467, 100}}},
+      {"Cp_1,100,A_-1,100,C_1,100,C_-1,100,A_-2,100",
+       {{554, 100}, {220, 100}, {523, 100}, {131, 100}, {110, 100}}},
+      {"c,100,C4,100,,100", {{0, 100}, {0, 100}, {0, 100}}},
+      {"C, 200,D,150ms", {{262, 0}, {294, 150}}},
+      {"C,,D,-200", {{262, 0}, {294, 0}}},
+      {"C_0.5,100", {{370, 100}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Sound> expected{kPause};
+    expected.insert(expected.end(), c.pass.begin(), c.pass.end());
+    EXPECT_EQ(played(c.notes, expected.size()), expected) << c.notes;
+  }
+}
+
+TEST(Player, CurrentNoteCarriesOverItemsAndPasses) {
+  struct Case {
+    const char* notes;
+    std::vector<Sound> sounds;  // from the start-up pause on
+  } cases[] = {
+      // A rest sounds the last note for its own length, however many follow.
+      {"E,100,REST,200,REST,50", {kPause, {330, 100}, {330, 200}, {330, 50}}},
+      // Before any note since start-up a rest is silent; from the second pass on it sounds
+      // the last note of the pass before.
+      {"REST,100,C,100", {kPause, {0, 100}, {262, 100}, kPause, {262, 100}, {262, 100}}},
+      // A long field without "_" keeps the name and is read whole as the octave.
+      {"A,100,Cp1,100,REST,100", {kPause, {440, 100}, {880, 100}, {880, 100}}},
+      // A name the table does not know silences the rests after it too.
+      {"C,100,c,100,REST,100", {kPause, {262, 100}, {0, 100}, {0, 100}}},
+      // An octave that overflows the formula is a silent wait; playing goes on.
+      {"D,100,C_99999,100,E,100,C_-99999,100",
+       {kPause, {294, 100}, {0, 100}, {330, 100}, {0, 100}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(played(c.notes, c.sounds.size()), c.sounds) << c.notes;
+}
+
+TEST(Player, NoteStateSurvivesStopAndAChangeOfMelody) {
+  TestToneDevice tones(2);
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("E,100"));
+  player.AddMelody(TData("REST,300"));
+  player.Prepare(TData(0));
+  player.Start();
+  ASSERT_TRUE(tones.waitForRecords(2));
+  player.Stop();
+  tones.setLimit(4);
+  player.Prepare(TData(1));
+  player.Start();
+  ASSERT_TRUE(tones.waitForRecords(4));
+  player.Stop();
+  EXPECT_EQ(soundsOf(tones.records()),
+            (std::vector<Sound>{kPause, {330, 100}, kPause, {330, 300}}));
+  EXPECT_EQ(tones.sessionsOpened(), 2);
+}
+
+TEST(Player, PrepareReadsTheIndexAsAnInteger) {
+  struct Case {
+    TData index;
+    std::vector<Sound> sounds;
+  } cases[] = {
+      {TData(1), {kPause, {294, 100}}},   {TData("1"), {kPause, {294, 100}}},
+      {TData(0.6), {kPause, {294, 100}}}, {TData(), {kPause, {262, 100}}},
+      {TData(2), {kPause, kPause}},       {TData(-1), {kPause, kPause}},
+  };
+  for (const Case& c : cases) {
+    TestToneDevice tones(2);
+    TClassMultiElementEx_E53228 player(tones);
+    player.AddMelody(TData("C,100"));
+    player.AddMelody(TData("D,100"));
+    player.Prepare(TData(c.index));
+    player.Start();
+    ASSERT_TRUE(tones.waitForRecords(2));
+    player.Stop();
+    EXPECT_EQ(soundsOf(tones.records()), c.sounds) << c.index.toText();
+  }
+}
+
+TEST(Player, WithoutPrepareOnlyThePausesRun) {
+  TestToneDevice tones(3);
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("C,100"));
+  player.Start();
+  ASSERT_TRUE(tones.waitForRecords(3));
+  player.Stop();
+  EXPECT_EQ(soundsOf(tones.records()), (std::vector<Sound>{kPause, kPause, kPause}));
+}
+
+TEST(Player, StartWhilePlayingDoesNotRestart) {
+  SteppedToneDevice tones;
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("C,100,D,100,E,100"));
+  player.Prepare(TData(0));
+  player.Start();
+  tones.grant(1);
+  ASSERT_TRUE(tones.waitForCall(2));  // inside C
+  player.Start();
+  tones.grant(3);
+  ASSERT_TRUE(tones.waitForCall(4));  // inside E
+  player.Stop();
+  EXPECT_EQ(tones.sounds(), (std::vector<Sound>{kPause, {262, 100}, {294, 100}, {330, 100}}));
+  EXPECT_EQ(tones.sessionsOpened(), 1);
+}
+
+TEST(Player, PrepareWhilePlayingGoesOnAtTheNextPosition) {
+  SteppedToneDevice tones;
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("C,100,D,100,E,100"));
+  player.AddMelody(TData("G,100,A,100,B,100,Cp,100"));
+  player.AddMelody(TData("F,100"));
+  player.Prepare(TData(0));
+  player.Start();
+  tones.grant(1);
+  ASSERT_TRUE(tones.waitForCall(2));  // inside C, position 0 of the first melody
+  player.Prepare(TData(1));
+  tones.grant(5);
+  ASSERT_TRUE(tones.waitForCall(6));  // inside the next pass's pause
+  player.Prepare(TData(2));
+  tones.grant(6);
+  ASSERT_TRUE(tones.waitForCall(7));
+  player.Stop();
+  EXPECT_EQ(tones.sounds(),
+            (std::vector<Sound>{
+                kPause, {262, 100}, {440, 100}, {494, 100}, {277, 100}, kPause, {349, 100}}));
+  EXPECT_EQ(tones.sessionsOpened(), 1);
+}
+
+TEST(Player, StopEndsALongToneAndNothingIsPlayedAfterIt) {
+  SteppedToneDevice tones;
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("C,60000,D,100"));
+  player.Prepare(TData(0));
+  player.Start();
+  tones.grant(1);
+  ASSERT_TRUE(tones.waitForCall(2));  // held inside the minute-long C
+  player.Stop();
+  EXPECT_EQ(tones.sounds(), (std::vector<Sound>{kPause, {262, 60000}}));
+}
+
+TEST(Player, StopReleasesTheSessionBeforeItReturnsAndStartOpensANewOne) {
+  TestToneDevice tones(2);
+  TClassMultiElementEx_E53228 player(tones);
+  player.AddMelody(TData("C,100"));
+  player.Prepare(TData(0));
+  player.Stop();  // idle: nothing happens
+  EXPECT_EQ(tones.sessionsOpened(), 0);
+  player.Start();
+  ASSERT_TRUE(tones.waitForRecords(2));
+  EXPECT_EQ(tones.sessionsOpen(), 1);
+  player.Stop();
+  EXPECT_EQ(tones.sessionsOpen(), 0);
+  player.Stop();
+  tones.setLimit(4);
+  player.Start();
+  ASSERT_TRUE(tones.waitForRecords(4));
+  player.Stop();
+  EXPECT_EQ(tones.sessionsOpened(), 2);
+  EXPECT_EQ(tones.sessionsOpen(), 0);
+  // The second run starts again with its pause and the first item.
+  EXPECT_EQ(soundsOf(tones.records()),
+            (std::vector<Sound>{kPause, {262, 100}, kPause, {262, 100}}));
+}
+
+TEST(Player, DestructionWhilePlayingStopsAndJoins) {
+  TestToneDevice tones(3);
+  {
+    TClassMultiElementEx_E53228 player(tones);
+    player.AddMelody(TData("C,60000"));
+    player.Prepare(TData(0));
+    player.Start();
+    ASSERT_TRUE(tones.waitForRecords(2));
+  }
+  EXPECT_EQ(tones.sessionsOpened(), 1);
+  EXPECT_EQ(tones.sessionsOpen(), 0);
+}
+
+}  // namespace
+}  // namespace zelmo
