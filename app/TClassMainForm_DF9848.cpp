@@ -45,8 +45,11 @@ TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
                  {{210, 155, 50, 15}, buttonFace(), regular8(), "Label"}, kSizedToText),
       heightButton(platform.windows, form.window(),
                    {{171, 11, 15, 22}, activeCaption(), font(8, true, kYellow), "V"}, kGrey),
+      melodyPanel(platform.windows, form.window()),
       digitStyleBox(platform.windows, form.window(),
                     {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
+      melodyBase(platform.files),
+      player(platform.tones),
       alarmTimer(platform.timers, 1000, THITimer::Starts::Stopped),
       settings(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
                kSettingsEntries),
@@ -57,6 +60,7 @@ TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
       linkOpener(platform.desktop, kPublisherPage) {
   wireTimeDisplay();
   wireAlarm();
+  wireMelodies();
   wireOptions();
   wireStartUp();
 }
@@ -84,10 +88,22 @@ void TClassMainForm_DF9848::wireAlarm() {
   connect(blinkSwitch.Changed, publisherLink.SetColor);
   connect(stopButton.Click, stopFanOut.Event);
   connect(stopFanOut.Out[0], alarmTimer.Stop);
+  connect(stopFanOut.Out[1], player.Stop);
+  connect(alarmToggle.Changed, player.Start);
 
   connect(difference.Op1, alarmEntry.Moment);
   connect(difference.Op2, timeSource.Day);
   connect(countdown.Remaining, difference.Value);
+}
+
+// Each melody of the base goes by name into the list and by notes into the player; the
+// user's choice is prepared in the player first, then remembered.
+void TClassMainForm_DF9848::wireMelodies() {
+  connect(melodyBase.MelodyNotes, player.AddMelody);
+  connect(melodyBase.MelodyName, melodyPanel.AddName);
+  connect(melodyPanel.Chosen, melodyChoice.Event);
+  connect(melodyChoice.Out[0], player.Prepare);
+  connect(melodyChoice.Out[1], melodyVariable.Store);
 }
 
 void TClassMainForm_DF9848::wireOptions() {
@@ -111,6 +127,7 @@ void TClassMainForm_DF9848::wireOptions() {
 // bring back the on-top option, and show the time before the window appears.
 void TClassMainForm_DF9848::wireStartUp() {
   connect(form.Created, startUp.Event);
+  connect(startUp.Out[0], melodyBase.Load);
   connect(startUp.Out[1], settings.LoadSettings);
   connect(startUp.Out[2], melodyRecall.Do);
   connect(startUp.Out[3], melodyCountText.Format);
@@ -118,6 +135,9 @@ void TClassMainForm_DF9848::wireStartUp() {
   connect(startUp.Out[5], timePanel.ShowTime);
   connect(melodyRecall.Data, melodyVariable.Value);
   connect(melodyRecall.Result, melodyRecallFanOut.Event);
+  connect(melodyRecallFanOut.Out[0], melodyPanel.SelectIndex);
+  connect(melodyRecallFanOut.Out[1], player.Prepare);
+  connect(melodyCountText.Arg[0], melodyPanel.Count);
   connect(melodyCountText.Result, melodyCountLabel.SetText);
   connect(onTopFanOut.Out[1], onTopRecall.Recall);
   connect(onTopRecall.Option, onTopVariable.Value);

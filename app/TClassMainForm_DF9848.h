@@ -24,6 +24,9 @@
 #include "components/kinds/THIWinTools.h"
 #include "components/platform/Platform.h"
 #include "display/TClassChildGroupBox_DEFD3C.h"
+#include "melody/TClassChildGroupBox_E71028.h"
+#include "melody/TClassMultiElementEx_E53228.h"
+#include "melody/TClassMultiElementEx_E54794.h"
 #include "options/OnTopRecall.h"
 #include "options/TClassMultiElementEx_E64AF0.h"
 #include "options/TClassMultiElementEx_E6B034.h"
@@ -41,6 +44,7 @@ class TClassMainForm_DF9848 {
  private:
   void wireTimeDisplay();
   void wireAlarm();
+  void wireMelodies();
   void wireOptions();
   void wireStartUp();
   platform::Color buttonFace() const;
@@ -50,21 +54,26 @@ class TClassMainForm_DF9848 {
   THIMainForm form;
   ErrorBox errorBox;
   THITime timeSource;
-  TClassChildGroupBox_E40808 alarmEntry;  // 1
-  THIButton startButton;                  // 2
-  TClassChildGroupBox_DEFD3C timePanel;   // 3
-  THILED alarmToggle;                     // 4
-  TClassChildGroupBox_E3E208 countdown;   // 5
-  THIButton stopButton;                   // 6
-  THILabel melodyCountLabel;              // 7
-  THICheckBox autostartBox;               // 8
-  THIBitBtn publisherLink;                // 9
-  THIBitBtn widthButton;                  // 10
-  THICheckBox onTopBox;                   // 11
-  THILabel spareLabel;                    // 12
-  THIBitBtn heightButton;                 // 13
-  // 14 melody panel
-  THICheckBox digitStyleBox;  // 15
+  TClassChildGroupBox_E40808 alarmEntry;   // 1
+  THIButton startButton;                   // 2
+  TClassChildGroupBox_DEFD3C timePanel;    // 3
+  THILED alarmToggle;                      // 4
+  TClassChildGroupBox_E3E208 countdown;    // 5
+  THIButton stopButton;                    // 6
+  THILabel melodyCountLabel;               // 7
+  THICheckBox autostartBox;                // 8
+  THIBitBtn publisherLink;                 // 9
+  THIBitBtn widthButton;                   // 10
+  THICheckBox onTopBox;                    // 11
+  THILabel spareLabel;                     // 12
+  THIBitBtn heightButton;                  // 13
+  TClassChildGroupBox_E71028 melodyPanel;  // 14
+  THICheckBox digitStyleBox;               // 15
+
+  // the melodies
+  TClassMultiElementEx_E54794 melodyBase;
+  TClassMultiElementEx_E53228 player;
+  THIHub melodyChoice{2};
 
   // arming, ringing and stopping
   THITimer alarmTimer;

@@ -29,17 +29,19 @@ std::unique_ptr<platform::ToneSession> TestToneDevice::open(const platform::Stop
 }
 
 void TestToneDevice::record(int hz, int ms, const platform::StopSignal& stop) {
-  {
-    std::lock_guard lock(mutex_);
-    if (records_.size() < limit_) {
-      records_.push_back({hz, ms, clockMs_});
-      clockMs_ += ms < 0 ? 0 : ms;
-      changed_.notify_all();
-      return;
+  // Once enough has been heard the player is held here until it is stopped, or until the
+  // test raises the limit.
+  while (true) {
+    {
+      std::lock_guard lock(mutex_);
+      if (records_.size() < limit_) {
+        records_.push_back({hz, ms, clockMs_});
+        clockMs_ += ms < 0 ? 0 : ms;
+        changed_.notify_all();
+        return;
+      }
     }
-  }
-  // Enough has been heard: hold the player here until it is stopped.
-  while (!stop.waitFor(1000)) {
+    if (stop.waitFor(5)) return;
   }
 }
 

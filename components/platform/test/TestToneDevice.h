@@ -1,7 +1,8 @@
 #pragma once
 // A tone device that records what the player asks of it: each tone or silent wait with
 // its frequency (0 for silence), its duration and its start on the device's own virtual
-// clock. After `limit` records it holds the player until Stop, so tests see a fixed number.
+// clock. After `limit` records it holds the player until Stop (or a higher limit), so tests
+// see a fixed number.
 
 #include <condition_variable>
 #include <cstdint>

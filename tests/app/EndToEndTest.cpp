@@ -1,0 +1,164 @@
+// The whole program on the test backend: melody base and settings file in, the user's
+// choices and the alarm through the window's controls, tones on the recording device.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/TClassMainForm_DF9848.h"
+#include "components/kinds/GlobalVars.h"
+#include "components/platform/test/TestPlatform.h"
+
+namespace zelmo {
+namespace {
+
+using testing::ControlKind;
+using testing::TestControl;
+using testing::ToneRecord;
+
+constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
+constexpr const char* kThreeMelodies = "1 первая=C,100\r\n2 вторая=D,100\r\n3 третья=E,100\r\n";
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void run(const char* settings) {
+    test.memoryFiles.files["Speaker.txt"] = kThreeMelodies;
+    if (settings) test.memoryFiles.files[kSettingsPath] = settings;
+    GlobalVars::emptyAllForTests();
+    EventDelivery::switchOff();
+    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
+    scheme->start();
+  }
+  TestControl& list() { return *test.windows.nth(ControlKind::ListBox, 0); }
+  TestControl& countLabel() { return *test.windows.nth(ControlKind::Label, 2); }
+  TestControl& button(const char* caption) {
+    return *test.windows.find(ControlKind::PushButton, caption);
+  }
+  void setAlarm(const LocalTime& t) {
+    test.windows.nth(ControlKind::DatePicker, 0)->value = t;
+    test.windows.nth(ControlKind::TimePicker, 0)->value = t;
+  }
+  void ringOnce() {
+    setAlarm({2024, 3, 5, 6, 0, 0, 0});  // in the past
+    button("СТАРТ").click();
+    test.clock.advance(1000);
+  }
+  // The player thread needs a moment to open its session; nothing here is timed.
+  static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+  // The tones heard so far, pauses left out.
+  std::vector<int> heard() {
+    std::vector<int> tones;
+    for (const ToneRecord& r : test.tones.records())
+      if (r.hz != 0) tones.push_back(r.hz);
+    return tones;
+  }
+
+  testing::TestPlatform test;
+  std::unique_ptr<TClassMainForm_DF9848> scheme;
+};
+
+TEST_F(EndToEnd, StartUpSelectsAndPreparesTheRememberedMelody) {
+  run("[save]\r\nмелодия=1\r\n");
+  EXPECT_EQ(list().items, (std::vector<std::string>{"Первая", "Вторая", "Третья"}));
+  EXPECT_EQ(list().selected, 1);
+  EXPECT_EQ(countLabel().text, "Мелодий в базе - 3 шт.");
+  EXPECT_TRUE(test.windows.mainWindow()->shown);
+
+  ringOnce();  // no choice made in this run: the remembered melody rings
+  ASSERT_TRUE(test.tones.waitForRecords(4));
+  auto records = test.tones.records();
+  EXPECT_EQ(records[0], (ToneRecord{0, 100, 0}));
+  EXPECT_EQ(records[1], (ToneRecord{294, 100, 100}));
+  EXPECT_EQ(records[2], (ToneRecord{0, 100, 200}));
+  EXPECT_EQ(records[3], (ToneRecord{294, 100, 300}));
+  button("СТОП").click();
+  EXPECT_EQ(test.tones.sessionsOpen(), 0);
+}
+
+TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNothingAndRingsSilently) {
+  run(nullptr);
+  EXPECT_EQ(list().selected, -1);
+  ringOnce();
+  ASSERT_TRUE(test.tones.waitForRecords(5));
+  EXPECT_TRUE(heard().empty());
+  button("СТОП").click();
+}
+
+TEST_F(EndToEnd, NoMelodyBaseCountsZero) {
+  test.memoryFiles.files.clear();
+  GlobalVars::emptyAllForTests();
+  EventDelivery::switchOff();
+  scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
+  scheme->start();
+  EXPECT_EQ(countLabel().text, "Мелодий в базе - 0 шт.");
+  EXPECT_TRUE(list().items.empty());
+}
+
+TEST_F(EndToEnd, AChosenMelodyRingsAndIsRememberedAtClosing) {
+  run("[save]\r\nмелодия=1\r\nповерх всех окон=0\r\n");
+  list().choose(2);
+  ringOnce();
+  ASSERT_TRUE(test.tones.waitForRecords(4));
+  EXPECT_EQ(heard().front(), 330);
+  button("СТОП").click();
+  test.windows.mainWindow()->close();
+  EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=2\r\nповерх всех окон=0\r\n");
+}
+
+TEST_F(EndToEnd, ChoosingWhilePlayingSwitchesTheMelody) {
+  run("[save]\r\nмелодия=0\r\n");
+  test.tones.setLimit(4);
+  ringOnce();
+  ASSERT_TRUE(test.tones.waitForRecords(4));
+  list().choose(1);
+  test.tones.setLimit(40);
+  ASSERT_TRUE(test.tones.waitForRecords(40));
+  button("СТОП").click();
+  std::vector<int> tones = heard();
+  EXPECT_EQ(tones.front(), 262);
+  EXPECT_EQ(tones.back(), 294);
+}
+
+TEST_F(EndToEnd, RingingStartsThePlayerOnceAndStopEndsIt) {
+  run("[save]\r\nмелодия=0\r\n");
+  ringOnce();
+  test.clock.advance(3000);  // three more ringing ticks find it playing
+  ASSERT_TRUE(test.tones.waitForRecords(2));
+  EXPECT_EQ(test.tones.sessionsOpened(), 1);
+  button("СТОП").click();
+  EXPECT_EQ(test.tones.sessionsOpen(), 0);
+  test.clock.advance(3000);
+  settle();
+  EXPECT_EQ(test.tones.sessionsOpened(), 1) << "no ticks after СТОП";
+}
+
+TEST_F(EndToEnd, StartAfterAnOddNumberOfRingingTicksStartsTheMelodyAtOnce) {
+  run("[save]\r\nмелодия=0\r\n");
+  ringOnce();  // one ringing tick: the alarm toggle is on
+  ASSERT_TRUE(test.tones.waitForRecords(1));
+  button("СТОП").click();
+
+  setAlarm({2024, 3, 6, 6, 0, 0, 0});  // a day ahead
+  button("СТАРТ").click();
+  settle();
+  EXPECT_EQ(test.tones.sessionsOpened(), 2) << "switching the toggle off sends Start";
+  EXPECT_EQ(test.tones.sessionsOpen(), 1);
+  button("СТОП").click();
+}
+
+TEST_F(EndToEnd, StartAfterAnEvenNumberOfRingingTicksStartsNothing) {
+  run("[save]\r\nмелодия=0\r\n");
+  ringOnce();
+  test.clock.advance(1000);  // two ringing ticks: the toggle is off again
+  button("СТОП").click();
+
+  setAlarm({2024, 3, 6, 6, 0, 0, 0});
+  button("СТАРТ").click();
+  settle();
+  EXPECT_EQ(test.tones.sessionsOpened(), 1);
+  EXPECT_EQ(test.tones.sessionsOpen(), 0);
+}
+
+}  // namespace
+}  // namespace zelmo
