@@ -5,7 +5,8 @@ set -eu
 PACKAGES="cmake g++ make pkg-config git ca-certificates
   qt6-base-dev libgl-dev libasound2-dev alsa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core xdg-utils"
+  libx11-dev libxcb1-dev
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra xdg-utils"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,0 +1,149 @@
+// Measures the running program as a user's desktop sees it: the time from exec to the
+// window's first appearance, resident memory after start, and idle CPU and wake-ups over a
+// minute. Run under an X server (a bare Xvfb is enough): program-bench <zelmo> [seconds].
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string windowName(Display* display, Window window) {
+  char* name = nullptr;
+  std::string text;
+  if (XFetchName(display, window, &name) && name) text = name;
+  if (name) XFree(name);
+  return text;
+}
+
+// Waits for a top-level window with the caption to be mapped; returns it, or 0.
+Window awaitMapped(Display* display, const std::string& caption, std::chrono::seconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (Clock::now() < deadline) {
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify && windowName(display, event.xmap.window) == caption)
+        return event.xmap.window;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return 0;
+}
+
+// Utime plus stime of the whole process, in clock ticks.
+long cpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) {
+      stime = std::stol(field);
+      break;
+    }
+  }
+  return utime + stime;
+}
+
+long statusValue(const std::string& path, const char* key) {
+  std::ifstream status(path);
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
+  return 0;
+}
+
+// Context switches of every thread: each is a wake-up of the program.
+long wakeUps(pid_t pid) {
+  long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::string status = task.path().string() + "/status";
+    total += statusValue(status, "voluntary_ctxt_switches:");
+    total += statusValue(status, "nonvoluntary_ctxt_switches:");
+  }
+  return total;
+}
+
+void requestClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <program> [idle seconds]\n", argv[0]);
+    return 2;
+  }
+  const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 60;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "no X display\n");
+    return 2;
+  }
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+
+  const auto exec = Clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Window window = awaitMapped(display, "zelmob V1.1", std::chrono::seconds(20));
+  const double firstFrameMs =
+      std::chrono::duration<double, std::milli>(Clock::now() - exec).count();
+  if (!window) {
+    std::fprintf(stderr, "the window did not appear\n");
+    kill(pid, SIGKILL);
+    return 1;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // let start-up settle
+  const long rssKiB = statusValue("/proc/" + std::to_string(pid) + "/status", "VmRSS:");
+
+  const long cpuBefore = cpuTicks(pid);
+  const long wakeBefore = wakeUps(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+  const long cpuAfter = cpuTicks(pid);
+  const long wakeAfter = wakeUps(pid);
+  const double cpuMsPerMinute =
+      (cpuAfter - cpuBefore) * 1000.0 / sysconf(_SC_CLK_TCK) * 60.0 / idleSeconds;
+  const double wakeUpsPerSecond = double(wakeAfter - wakeBefore) / idleSeconds;
+
+  requestClose(display, window);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  XCloseDisplay(display);
+
+  std::printf("exec to window mapped : %.1f ms   (goal: under 60 ms)\n", firstFrameMs);
+  std::printf("resident memory       : %.1f MiB (goal: under 33 MiB)\n", rssKiB / 1024.0);
+  std::printf("idle CPU              : %.1f ms per minute over %d s (goal: under 40 ms)\n",
+              cpuMsPerMinute, idleSeconds);
+  std::printf("idle wake-ups         : %.2f per second (goal: at most 3)\n", wakeUpsPerSecond);
+  std::printf("exit after close      : %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A list box with a border and a vertical scroll bar, one selected item at most, items
+// in the order added. Only the user's own changes of the selection are reported.
+
+#include <QListWidget>
+#include <functional>
+
+#include "components/platform/qt/WidgetControl.h"
+
+namespace zelmo::qt {
+
+class ListBoxWidget : public QListWidget {
+ public:
+  explicit ListBoxWidget(QWidget* parent);
+
+ protected:
+  // A selection made while the list was hidden is scrolled into view when it shows.
+  void showEvent(QShowEvent* event) override;
+};
+
+class QtListBox final : public WidgetControl<platform::ListBox, ListBoxWidget> {
+ public:
+  explicit QtListBox(QWidget* parent);
+
+  void addItem(const std::string& text) override;
+  void select(int index) override;
+  int selected() const override;
+  int count() const override;
+  void onUserChoice(std::function<void(int index)> handler) override {
+    onUserChoice_ = std::move(handler);
+  }
+
+ private:
+  void selectionChanged();
+
+  std::function<void(int)> onUserChoice_;
+  bool changingByProgram_ = false;
+};
+
+}  // namespace zelmo::qt

@@ -1,0 +1,133 @@
+#include "components/platform/qt/QtMainWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <algorithm>
+
+#include "components/platform/qt/QtText.h"
+
+namespace zelmo::qt {
+
+namespace {
+
+// A fixed single frame: caption, system menu, minimise and close, no maximise.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+MainWindowWidget::MainWindowWidget() : QWidget(nullptr, kFrame) {}
+
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+  // Closing is never refused.
+  event->accept();
+  if (closeRequested) closeRequested();
+}
+
+bool MainWindowWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      if (frameMayHaveChanged) frameMayHaveChanged();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+QtMainWindow::QtMainWindow(std::function<void()> closed)
+    : WidgetControl(new MainWindowWidget, Surface::Window), closed_(std::move(closed)) {
+  qtWidget()->closeRequested = [this] { close(); };
+  qtWidget()->frameMayHaveChanged = [this] { learnFrame(); };
+  qtWidget()->setAutoFillBackground(true);
+}
+
+QtMainWindow::~QtMainWindow() {
+  if (auto* widget = qtWidget()) {
+    widget->closeRequested = nullptr;
+    widget->frameMayHaveChanged = nullptr;
+  }
+  if (!isClosed_ && closed_) closed_();
+}
+
+void QtMainWindow::setBounds(const platform::Rect& bounds) {
+  setPosition(bounds.left, bounds.top);
+  setOuterSize(bounds.width, bounds.height);
+}
+
+void QtMainWindow::setText(const std::string& caption) {
+  if (auto* widget = qtWidget()) widget->setWindowTitle(toQString(caption));
+}
+
+void QtMainWindow::setPosition(int left, int top) {
+  // For a window, move() places the outer frame's corner.
+  if (auto* widget = qtWidget()) widget->move(left, top);
+}
+
+void QtMainWindow::setOuterSize(int width, int height) {
+  outer_ = QSize(width, height);
+  applyOuterSize();
+}
+
+// The size the program asked for; before that, what the window has.
+int QtMainWindow::outerWidth() const {
+  if (outer_.isValid()) return outer_.width();
+  auto* widget = qtWidget();
+  return widget ? widget->frameGeometry().width() : 0;
+}
+
+int QtMainWindow::outerHeight() const {
+  if (outer_.isValid()) return outer_.height();
+  auto* widget = qtWidget();
+  return widget ? widget->frameGeometry().height() : 0;
+}
+
+void QtMainWindow::setProgramIcon() {
+  const QIcon icon(QStringLiteral(":/ICON0.png"));
+  if (auto* widget = qtWidget(); widget && !icon.isNull()) widget->setWindowIcon(icon);
+}
+
+void QtMainWindow::show() {
+  if (auto* widget = qtWidget()) widget->show();
+}
+
+int64_t QtMainWindow::handle() const {
+  auto* widget = qtWidget();
+  return widget ? static_cast<int64_t>(widget->winId()) : 0;
+}
+
+void QtMainWindow::close() {
+  if (isClosed_) return;
+  isClosed_ = true;
+  if (onClose_) onClose_();
+  if (closed_) closed_();
+}
+
+void QtMainWindow::learnFrame() {
+  auto* widget = qtWidget();
+  if (!widget || !widget->isVisible()) return;
+  const QRect outer = widget->frameGeometry();
+  const QRect inner = widget->geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frame == frame_) return;
+  frame_ = frame;
+  applyOuterSize();
+}
+
+void QtMainWindow::applyOuterSize() {
+  auto* widget = qtWidget();
+  if (!widget || outer_.isEmpty()) return;
+  const QSize client(std::max(1, outer_.width() - frame_.left() - frame_.right()),
+                     std::max(1, outer_.height() - frame_.top() - frame_.bottom()));
+  // A fixed size: the user cannot resize the window, and the window manager offers no
+  // maximise.
+  widget->setFixedSize(client);
+}
+
+}  // namespace zelmo::qt

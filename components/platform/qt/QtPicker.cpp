@@ -1,0 +1,80 @@
+#include "components/platform/qt/QtPicker.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace zelmo::qt {
+
+namespace {
+
+// Format letters are matched outside quoted literal text only.
+QString replaceOutsideQuotes(const QString& format, const QRegularExpression& pattern,
+                             const QString& replacement) {
+  QString result;
+  bool quoted = false;
+  QString run;
+  auto flush = [&] {
+    result += quoted ? run : QString(run).replace(pattern, replacement);
+    run.clear();
+  };
+  for (QChar c : format) {
+    if (c == u'\'') {
+      flush();
+      result += c;
+      quoted = !quoted;
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return result;
+}
+
+// The user's formats; without a chosen language (the C locale) those of the program's own
+// language.
+QLocale formatLocale() {
+  const QLocale system;
+  return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
+}
+
+}  // namespace
+
+QString withFullYear(const QString& dateFormat) {
+  static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+  return replaceOutsideQuotes(dateFormat, twoDigitYear, QStringLiteral("yyyy"));
+}
+
+QString withoutTimeZone(const QString& timeFormat) {
+  static const QRegularExpression timeZone(QStringLiteral("\\s*t+"));
+  return replaceOutsideQuotes(timeFormat, timeZone, QString()).trimmed();
+}
+
+QtPicker::QtPicker(QWidget* parent, platform::PickerKind kind)
+    : WidgetControl(new QDateTimeEdit(parent), Surface::Base),
+      kind_(kind),
+      created_(QDateTime::currentDateTime()) {
+  QDateTimeEdit* edit = qtWidget();
+  const QLocale locale = formatLocale();
+  edit->setLocale(locale);
+  if (kind == platform::PickerKind::Date) {
+    // The system's short date format, with a drop-down calendar.
+    edit->setDisplayFormat(withFullYear(locale.dateFormat(QLocale::ShortFormat)));
+    edit->setCalendarPopup(true);
+  } else {
+    // The system's time format with seconds, and spin buttons.
+    edit->setDisplayFormat(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  }
+  edit->setDateTime(created_);
+  showAsChild(*edit);
+}
+
+LocalTime QtPicker::value() const {
+  auto* edit = qtWidget();
+  const QDate date = edit && kind_ == platform::PickerKind::Date ? edit->date() : created_.date();
+  const QTime time = edit && kind_ == platform::PickerKind::Time ? edit->time() : created_.time();
+  return LocalTime{date.year(),   date.month(),  date.day(), time.hour(),
+                   time.minute(), time.second(), time.msec()};
+}
+
+}  // namespace zelmo::qt

@@ -1,0 +1,27 @@
+#pragma once
+// The Linux desktop platform: the Qt application and one instance of every service,
+// bundled for the main window. Its header shows no Qt, so the program's entry point can
+// build it without seeing the toolkit.
+
+#include <memory>
+
+#include "components/platform/Platform.h"
+
+namespace zelmo::qt {
+
+class QtPlatform {
+ public:
+  // argc and argv must outlive the platform, as the application keeps them.
+  QtPlatform(int& argc, char** argv);
+  ~QtPlatform();
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  platform::Platform& platform();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace zelmo::qt

@@ -1,0 +1,20 @@
+#include "components/platform/qt/QtPushButton.h"
+
+#include "components/platform/qt/QtText.h"
+
+namespace zelmo::qt {
+
+QtPushButton::QtPushButton(QWidget* parent)
+    : WidgetControl(new QPushButton(parent), Surface::Button) {
+  // clicked comes from the user only; the program never clicks.
+  QObject::connect(qtWidget(), &QPushButton::clicked, qtWidget(), [this] {
+    if (onClick_) onClick_();
+  });
+  showAsChild(*qtWidget());
+}
+
+void QtPushButton::setText(const std::string& caption) {
+  if (auto* widget = qtWidget()) widget->setText(toQString(caption));
+}
+
+}  // namespace zelmo::qt

@@ -1,0 +1,47 @@
+#include "components/platform/qt/QtTimers.h"
+
+#include <algorithm>
+
+namespace zelmo::qt {
+
+namespace {
+
+// Shorter periods are raised to this, as the desktop's own timers do.
+constexpr int kShortestIntervalMs = 10;
+
+}  // namespace
+
+QtTimer::QtTimer(int intervalMs, std::function<void()> onTick) : onTick_(std::move(onTick)) {
+  // Precise: a one-second display must not drift across second boundaries.
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(std::max(kShortestIntervalMs, intervalMs));
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+}
+
+void QtTimer::start() {
+  if (!timer_.isActive()) timer_.start();
+}
+
+void QtTimer::stop() {
+  timer_.stop();
+}
+
+bool QtTimer::isRunning() const {
+  return timer_.isActive();
+}
+
+void QtTimer::tick() {
+  // A tick that comes while the previous one is still handled (a message box's loop) is
+  // dropped.
+  if (ticking_ || !onTick_) return;
+  ticking_ = true;
+  onTick_();
+  ticking_ = false;
+}
+
+std::unique_ptr<platform::Timer> QtTimers::createTimer(int intervalMs,
+                                                       std::function<void()> onTick) {
+  return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
+}
+
+}  // namespace zelmo::qt

@@ -1,0 +1,73 @@
+#include "components/platform/qt/WidgetControl.h"
+
+#include <QFont>
+#include <QPalette>
+#include <algorithm>
+
+#include "components/platform/qt/QtText.h"
+
+namespace zelmo::qt {
+
+QWidget* widgetOf(platform::Container& container) {
+  auto* host = dynamic_cast<WidgetHost*>(&container);
+  return host ? host->widget() : nullptr;
+}
+
+QColor toQColor(platform::Color color) {
+  return QColor(platform::redOf(color), platform::greenOf(color), platform::blueOf(color));
+}
+
+platform::Color fromQColor(const QColor& color) {
+  return platform::rgb(color.red(), color.green(), color.blue());
+}
+
+void applyBounds(QWidget& widget, const platform::Rect& bounds) {
+  widget.setGeometry(bounds.left, bounds.top, std::max(0, bounds.width),
+                     std::max(0, bounds.height));
+}
+
+void applyBackground(QWidget& widget, Surface surface, platform::Color color) {
+  QPalette palette = widget.palette();
+  switch (surface) {
+    case Surface::Window:
+      palette.setColor(QPalette::Window, toQColor(color));
+      widget.setAutoFillBackground(true);
+      break;
+    case Surface::Button:
+      palette.setColor(QPalette::Button, toQColor(color));
+      break;
+    case Surface::Base:
+      palette.setColor(QPalette::Base, toQColor(color));
+      break;
+  }
+  widget.setPalette(palette);
+}
+
+void applyFont(QWidget& widget, const platform::Font& font) {
+  QFont qfont;
+  // Where the named face is missing (the classic "MS Sans Serif" on a Linux desktop), a
+  // narrow sans stands in: the layout's sizes were made for the classic face's widths, which
+  // the usual wide substitutes overrun.
+  qfont.setFamilies({toQString(font.name), QStringLiteral("DejaVu Sans Condensed")});
+  qfont.setStyleHint(QFont::SansSerif);
+  qfont.setPixelSize(std::max(1, platform::characterHeight(font.points, widget.logicalDpiY())));
+  qfont.setBold(font.bold);
+  widget.setFont(qfont);
+
+  QPalette palette = widget.palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    palette.setColor(role, toQColor(font.color));
+  }
+  widget.setPalette(palette);
+}
+
+void raiseAndShow(QWidget& widget) {
+  widget.raise();
+  showAsChild(widget);
+}
+
+void showAsChild(QWidget& widget) {
+  if (widget.parentWidget()) widget.show();
+}
+
+}  // namespace zelmo::qt

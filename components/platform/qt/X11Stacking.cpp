@@ -1,0 +1,64 @@
+#include "components/platform/qt/X11Stacking.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace zelmo::qt {
+
+namespace {
+
+constexpr uint32_t kRemove = 0;
+constexpr uint32_t kAdd = 1;
+constexpr uint32_t kFromApplication = 1;
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
+  std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+  return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+}  // namespace
+
+bool askWindowManagerAbove(WId window, bool above) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return false;
+
+  const auto target = static_cast<xcb_window_t>(window);
+  const xcb_window_t root = rootOf(connection, target);
+  const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+  const xcb_atom_t stateAbove = internAtom(connection, "_NET_WM_STATE_ABOVE");
+  // Without a window manager nothing answers the request; that is no failure of ours.
+  if (root == XCB_WINDOW_NONE || state == XCB_ATOM_NONE || stateAbove == XCB_ATOM_NONE) {
+    return true;
+  }
+
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = target;
+  message.type = state;
+  message.data.data32[0] = above ? kAdd : kRemove;
+  message.data.data32[1] = stateAbove;
+  message.data.data32[2] = XCB_ATOM_NONE;
+  message.data.data32[3] = kFromApplication;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  return true;
+}
+
+}  // namespace zelmo::qt
