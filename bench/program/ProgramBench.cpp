@@ -43,22 +43,17 @@ Window awaitMapped(Display* display, const std::string& caption, std::chrono::se
   return 0;
 }
 
-// Utime plus stime of the whole process, in clock ticks.
-long cpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; fields >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) {
-      stime = std::stol(field);
-      break;
-    }
+// CPU time of every thread of the process, in nanoseconds: the scheduler's own account,
+// finer than the clock ticks of /proc/<pid>/stat.
+long long cpuNanoseconds(pid_t pid) {
+  long long total = 0;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    long long onCpu = 0;
+    if (schedstat >> onCpu) total += onCpu;
   }
-  return utime + stime;
+  return total;
 }
 
 long statusValue(const std::string& path, const char* key) {
@@ -72,7 +67,8 @@ long statusValue(const std::string& path, const char* key) {
 // Context switches of every thread: each is a wake-up of the program.
 long wakeUps(pid_t pid) {
   long total = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
     std::string status = task.path().string() + "/status";
     total += statusValue(status, "voluntary_ctxt_switches:");
     total += statusValue(status, "nonvoluntary_ctxt_switches:");
@@ -125,13 +121,12 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(2));  // let start-up settle
   const long rssKiB = statusValue("/proc/" + std::to_string(pid) + "/status", "VmRSS:");
 
-  const long cpuBefore = cpuTicks(pid);
+  const long long cpuBefore = cpuNanoseconds(pid);
   const long wakeBefore = wakeUps(pid);
   std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-  const long cpuAfter = cpuTicks(pid);
+  const long long cpuAfter = cpuNanoseconds(pid);
   const long wakeAfter = wakeUps(pid);
-  const double cpuMsPerMinute =
-      (cpuAfter - cpuBefore) * 1000.0 / sysconf(_SC_CLK_TCK) * 60.0 / idleSeconds;
+  const double cpuMsPerMinute = (cpuAfter - cpuBefore) / 1e6 * 60.0 / idleSeconds;
   const double wakeUpsPerSecond = double(wakeAfter - wakeBefore) / idleSeconds;
 
   requestClose(display, window);

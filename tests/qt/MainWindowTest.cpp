@@ -65,6 +65,8 @@ TEST_F(MainWindow, StaysHiddenUntilShown) {
 TEST_F(MainWindow, CarriesTheProgramIcon) {
   EXPECT_TRUE(QIcon(QStringLiteral(":/ICON0.png")).availableSizes().contains(QSize(256, 256)));
   main->setProgramIcon();
+  // The icon follows the first frame, once the message loop runs.
+  QCoreApplication::processEvents();
   EXPECT_FALSE(mainWidget().windowIcon().isNull());
 }
 

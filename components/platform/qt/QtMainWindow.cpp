@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QTimer>
 #include <algorithm>
 
 #include "components/platform/qt/QtText.h"
@@ -87,13 +88,25 @@ int QtMainWindow::outerHeight() const {
   return widget ? widget->frameGeometry().height() : 0;
 }
 
+// Decoding the picture wakes the image format plugins, which the first frame does not need:
+// the icon follows as soon as the message loop runs.
 void QtMainWindow::setProgramIcon() {
-  const QIcon icon(QStringLiteral(":/ICON0.png"));
-  if (auto* widget = qtWidget(); widget && !icon.isNull()) widget->setWindowIcon(icon);
+  auto* widget = qtWidget();
+  if (!widget) return;
+  QTimer::singleShot(0, widget, [widget] {
+    const QIcon icon(QStringLiteral(":/ICON0.png"));
+    if (!icon.isNull()) widget->setWindowIcon(icon);
+  });
 }
 
+// The window itself takes the keyboard focus: the first control of the tab order is the alarm
+// date field, which lies outside the small window, and its blinking cursor would wake the
+// program twice a second. Tab moves into the controls as usual.
 void QtMainWindow::show() {
-  if (auto* widget = qtWidget()) widget->show();
+  auto* widget = qtWidget();
+  if (!widget) return;
+  widget->setFocus(Qt::OtherFocusReason);
+  widget->show();
 }
 
 int64_t QtMainWindow::handle() const {

@@ -1,6 +1,8 @@
 #include "components/platform/qt/WidgetControl.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <algorithm>
 
@@ -43,12 +45,24 @@ void applyBackground(QWidget& widget, Surface surface, platform::Color color) {
   widget.setPalette(palette);
 }
 
+// Where the named face is missing (the classic "MS Sans Serif" on a Linux desktop), a
+// narrow sans stands in: the layout's sizes were made for the classic face's widths, which
+// the usual wide substitutes overrun. Deciding it once per name spares every control the
+// font system's search for fallbacks of a face that is not there.
+QString installedFamily(const std::string& name) {
+  static QHash<QString, QString> chosen;
+  const QString family = toQString(name);
+  auto it = chosen.find(family);
+  if (it == chosen.end())
+    it = chosen.insert(family, QFontDatabase::hasFamily(family)
+                                   ? family
+                                   : QStringLiteral("DejaVu Sans Condensed"));
+  return *it;
+}
+
 void applyFont(QWidget& widget, const platform::Font& font) {
   QFont qfont;
-  // Where the named face is missing (the classic "MS Sans Serif" on a Linux desktop), a
-  // narrow sans stands in: the layout's sizes were made for the classic face's widths, which
-  // the usual wide substitutes overrun.
-  qfont.setFamilies({toQString(font.name), QStringLiteral("DejaVu Sans Condensed")});
+  qfont.setFamilies({installedFamily(font.name), QStringLiteral("DejaVu Sans Condensed")});
   qfont.setStyleHint(QFont::SansSerif);
   qfont.setPixelSize(std::max(1, platform::characterHeight(font.points, widget.logicalDpiY())));
   qfont.setBold(font.bold);
