@@ -1,0 +1,98 @@
+// The real scheme on real Qt widgets: the user's clicks on "СТАРТ", "СТОП" and the size
+// buttons reach it, its texts reach the screen converted from Windows-1251, and the
+// pickers' values feed the alarm moment. Time runs on the virtual clock.
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "QtTestSupport.h"
+#include "app/TClassMainForm_DF9848.h"
+#include "components/kinds/GlobalVars.h"
+#include "components/platform/test/TestPlatform.h"
+
+namespace zelmo::qt::testing {
+namespace {
+
+class SchemeOnWidgets : public ::testing::Test {
+ protected:
+  SchemeOnWidgets() {
+    test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
+    test.memoryFiles.files["Speaker.txt"] = "1 первая=C,100\r\n2 ёлка=D,100\r\n";
+    GlobalVars::emptyAllForTests();
+    EventDelivery::switchOff();
+    scheme = std::make_unique<TClassMainForm_DF9848>(bundle);
+    scheme->start();
+    window = QApplication::topLevelWidgets().isEmpty() ? nullptr : findWindow();
+  }
+  ~SchemeOnWidgets() override { scheme.reset(); }
+
+  static QWidget* findWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == utf8(u8"zelmob V1.1") && w->isVisible()) return w;
+    return nullptr;
+  }
+  template <class W>
+  W* child(const char8_t* text) {
+    for (W* w : window->findChildren<W*>())
+      if (w->text() == utf8(text)) return w;
+    return nullptr;
+  }
+  QLineEdit* countdownField() {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+      if (e->isReadOnly()) return e;
+    return nullptr;
+  }
+  void click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  zelmo::testing::TestPlatform test;
+  QtWindows windows;
+  platform::Platform bundle{windows,          test.clock,   test.clock,
+                            test.memoryFiles, test.desktop, test.tones};
+  std::unique_ptr<TClassMainForm_DF9848> scheme;
+  QWidget* window = nullptr;
+};
+
+TEST_F(SchemeOnWidgets, TheWindowShowsTheSchemesTextsInItsOwnLetters) {
+  ASSERT_NE(window, nullptr);
+  auto* list = window->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), utf8(u8"Ёлка"));
+  QLineEdit* field = countdownField();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(), utf8(u8"0 дней 0 часов 0 минут"));
+}
+
+TEST_F(SchemeOnWidgets, StartAndStopClicksReachTheScheme) {
+  ASSERT_NE(window, nullptr);
+  click(child<QAbstractButton>(u8">"));
+  click(child<QAbstractButton>(u8"V"));
+  EXPECT_NE(child<QAbstractButton>(u8"<"), nullptr);
+  EXPECT_EQ(window->frameGeometry().width(), 423);
+
+  // The pickers' values feed the moment: the date of the one, the time of day of the other.
+  auto pickers = window->findChildren<QDateTimeEdit*>();
+  ASSERT_EQ(pickers.size(), 2);
+  pickers[0]->setDate(QDate(2024, 3, 5));
+  pickers[1]->setTime(QTime(7, 9, 12));
+
+  // 07:09:12 is 62 s after the first tick; its day fraction, cut to nine decimals, rounds up.
+  click(child<QPushButton>(u8"СТАРТ"));
+  QLineEdit* field = countdownField();
+  EXPECT_EQ(field->text(), QString());
+  test.clock.advance(1000);
+  EXPECT_EQ(field->text(), utf8(u8"  1 минута 2 секунды"));
+
+  click(child<QPushButton>(u8"СТОП"));
+  test.clock.advance(3000);
+  EXPECT_EQ(field->text(), utf8(u8"  1 минута 2 секунды")) << "СТОП freezes the countdown";
+}
+
+}  // namespace
+}  // namespace zelmo::qt::testing
