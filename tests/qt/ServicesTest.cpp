@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "components/kinds/THITimer.h"
 #include "components/platform/posix/ProgramPath.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtTimers.h"
@@ -45,13 +46,15 @@ TEST(Timer, StartingARunningTimerKeepsItsPeriod) {
   EXPECT_EQ(order[1], "reference");
 }
 
-// A tick whose handling runs a nested loop (a message box) lets no tick in meanwhile.
+// A tick whose handling runs a nested loop (a message box) lets no tick of the same timer in
+// meanwhile: the timer component drops it.
 TEST(Timer, DropsTicksThatComeWhileOneIsHandled) {
   int depth = 0;
   int deepest = 0;
   int ticks = 0;
   QtTimers timers;
-  auto timer = timers.createTimer(10, [&] {
+  THITimer timer(timers, 10, THITimer::Starts::Stopped);
+  Input handler([&](TData&) {
     ++ticks;
     deepest = std::max(deepest, ++depth);
     if (ticks == 1) {
@@ -61,7 +64,9 @@ TEST(Timer, DropsTicksThatComeWhileOneIsHandled) {
     }
     --depth;
   });
-  timer->start();
+  connect(timer.Tick, handler);
+  EventDelivery::switchOn();
+  timer.Start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
   EXPECT_EQ(deepest, 1);
 }

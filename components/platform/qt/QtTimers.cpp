@@ -31,12 +31,7 @@ bool QtTimer::isRunning() const {
 }
 
 void QtTimer::tick() {
-  // A tick that comes while the previous one is still handled (a message box's loop) is
-  // dropped.
-  if (ticking_ || !onTick_) return;
-  ticking_ = true;
-  onTick_();
-  ticking_ = false;
+  if (onTick_) onTick_();
 }
 
 std::unique_ptr<platform::Timer> QtTimers::createTimer(int intervalMs,

@@ -22,7 +22,6 @@ class QtTimer final : public platform::Timer {
 
   std::function<void()> onTick_;
   QTimer timer_;
-  bool ticking_ = false;
 };
 
 class QtTimers final : public platform::Timers {
