@@ -2,50 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TClassMainForm_DF9848.h"
-#include "components/kinds/Palette.h"
-#include "components/platform/test/TestPlatform.h"
+#include "SchemeFixture.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
-using testing::TestControl;
-
 constexpr platform::Color kRinging = 255;   // "255": red
 constexpr platform::Color kAmber = 708090;  // "708090": R250 G205 B10
 
-class Alarm : public ::testing::Test {
+class Alarm : public SchemeFixture {
  protected:
   Alarm() {
     test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test.windows.pickerStart = test.clock.now();
-    EventDelivery::switchOff();
-    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
-    scheme->start();
+    run();
   }
 
-  TestControl& control(ControlKind kind, const std::string& text) {
-    TestControl* c = test.windows.find(kind, text);
-    EXPECT_NE(c, nullptr) << text;
-    return *c;
-  }
-  TestControl& countdown() { return *test.windows.nth(ControlKind::Edit, 0); }
   TestControl& link() { return control(ControlKind::FlatButton, "Dudazo-Zazoz"); }
-  void setAlarm(const LocalTime& t) {
-    test.windows.nth(ControlKind::DatePicker, 0)->value = t;
-    test.windows.nth(ControlKind::TimePicker, 0)->value = t;
-  }
-  void start() { control(ControlKind::PushButton, "СТАРТ").click(); }
-  void stop() { control(ControlKind::PushButton, "СТОП").click(); }
+  void start() { button("СТАРТ").click(); }
+  void stop() { button("СТОП").click(); }
   // One second of alarm time, and what the countdown shows after it.
   std::string tick() {
     test.clock.advance(1000);
     return countdown().text;
   }
-
-  testing::TestPlatform test;
-  std::unique_ptr<TClassMainForm_DF9848> scheme;
 };
 
 TEST_F(Alarm, WithoutStartNothingEverRings) {

@@ -6,39 +6,25 @@
 #include <chrono>
 #include <thread>
 
-#include "app/TClassMainForm_DF9848.h"
-#include "components/kinds/GlobalVars.h"
-#include "components/platform/test/TestPlatform.h"
+#include "SchemeFixture.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
-using testing::TestControl;
 using testing::ToneRecord;
 
 constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
 constexpr const char* kThreeMelodies = "1 первая=C,100\r\n2 вторая=D,100\r\n3 третья=E,100\r\n";
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public SchemeFixture {
  protected:
   void run(const char* settings) {
     test.memoryFiles.files["Speaker.txt"] = kThreeMelodies;
     if (settings) test.memoryFiles.files[kSettingsPath] = settings;
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOff();
-    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
-    scheme->start();
+    SchemeFixture::run();
   }
   TestControl& list() { return *test.windows.nth(ControlKind::ListBox, 0); }
   TestControl& countLabel() { return *test.windows.nth(ControlKind::Label, 2); }
-  TestControl& button(const char* caption) {
-    return *test.windows.find(ControlKind::PushButton, caption);
-  }
-  void setAlarm(const LocalTime& t) {
-    test.windows.nth(ControlKind::DatePicker, 0)->value = t;
-    test.windows.nth(ControlKind::TimePicker, 0)->value = t;
-  }
   void ringOnce() {
     setAlarm({2024, 3, 5, 6, 0, 0, 0});  // in the past
     button("СТАРТ").click();
@@ -53,9 +39,6 @@ class EndToEnd : public ::testing::Test {
       if (r.hz != 0) tones.push_back(r.hz);
     return tones;
   }
-
-  testing::TestPlatform test;
-  std::unique_ptr<TClassMainForm_DF9848> scheme;
 };
 
 TEST_F(EndToEnd, StartUpSelectsAndPreparesTheRememberedMelody) {
@@ -86,11 +69,7 @@ TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNothingAndRingsSilently
 }
 
 TEST_F(EndToEnd, NoMelodyBaseCountsZero) {
-  test.memoryFiles.files.clear();
-  GlobalVars::emptyAllForTests();
-  EventDelivery::switchOff();
-  scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
-  scheme->start();
+  SchemeFixture::run();
   EXPECT_EQ(countLabel().text, "Мелодий в базе - 0 шт.");
   EXPECT_TRUE(list().items.empty());
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TClassMainForm_DF9848.h"
+#include "SchemeFixture.h"
 #include "app/Zelmo.h"
 #include "components/kinds/Palette.h"
 #include "components/platform/test/TestPlatform.h"
@@ -69,17 +69,7 @@ const Row kRows[] = {
     {ControlKind::CheckBox, "Вид цифр", {330, 120, 75, 15}, kLightBlue, 6, false, kBlack},
 };
 
-class MainWindow : public ::testing::Test {
- protected:
-  void build() {
-    EventDelivery::switchOff();
-    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
-  }
-  TestControl& window() { return *test.windows.mainWindow(); }
-
-  testing::TestPlatform test;
-  std::unique_ptr<TClassMainForm_DF9848> scheme;
-};
+using MainWindow = SchemeFixture;
 
 TEST_F(MainWindow, WindowProperties) {
   build();

@@ -3,36 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TClassMainForm_DF9848.h"
-#include "components/kinds/GlobalVars.h"
-#include "components/platform/test/TestPlatform.h"
+#include "SchemeFixture.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
-using testing::TestControl;
-
 constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
 
-class Options : public ::testing::Test {
+class Options : public SchemeFixture {
  protected:
-  void run() {
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOff();
-    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
-    scheme->start();
-  }
-  TestControl& window() { return *test.windows.mainWindow(); }
   TestControl& flat(int n) { return *test.windows.nth(ControlKind::FlatButton, n); }
   TestControl& widthButton() { return flat(1); }
   TestControl& heightButton() { return flat(2); }
-  TestControl& box(const char* caption) {
-    return *test.windows.find(ControlKind::CheckBox, caption);
-  }
-
-  testing::TestPlatform test;
-  std::unique_ptr<TClassMainForm_DF9848> scheme;
 };
 
 TEST_F(Options, SizeTogglesWidenAndCollapseWithTheirCaptions) {

@@ -1,0 +1,53 @@
+#pragma once
+// The whole program on the test backend: built with event delivery off, as at start-up,
+// with the settings variables empty, and the controls a test acts on as the user.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/TClassMainForm_DF9848.h"
+#include "components/kinds/GlobalVars.h"
+#include "components/platform/test/TestPlatform.h"
+
+namespace zelmo {
+
+class SchemeFixture : public ::testing::Test {
+ protected:
+  using ControlKind = testing::ControlKind;
+  using TestControl = testing::TestControl;
+
+  // Builds the main window scheme; started, it runs the start step as the program does.
+  void build() {
+    GlobalVars::emptyAllForTests();
+    EventDelivery::switchOff();
+    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
+  }
+  void run() {
+    build();
+    scheme->start();
+  }
+
+  TestControl& window() { return *test.windows.mainWindow(); }
+  TestControl& control(ControlKind kind, const std::string& text) {
+    TestControl* c = test.windows.find(kind, text);
+    EXPECT_NE(c, nullptr) << text;
+    return *c;
+  }
+  TestControl& button(const std::string& caption) {
+    return control(ControlKind::PushButton, caption);
+  }
+  TestControl& box(const std::string& caption) { return control(ControlKind::CheckBox, caption); }
+  TestControl& countdown() { return *test.windows.nth(ControlKind::Edit, 0); }
+  // Both pickers at once: the date of the one and the time of day of the other.
+  void setAlarm(const LocalTime& t) {
+    test.windows.nth(ControlKind::DatePicker, 0)->value = t;
+    test.windows.nth(ControlKind::TimePicker, 0)->value = t;
+  }
+
+  testing::TestPlatform test;
+  std::unique_ptr<TClassMainForm_DF9848> scheme;
+};
+
+}  // namespace zelmo
