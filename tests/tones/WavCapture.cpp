@@ -46,6 +46,16 @@ std::optional<Wav> readWav(const std::string& path) {
   return std::nullopt;
 }
 
+std::optional<std::vector<int16_t>> readRawSamples(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<int16_t> samples(bytes.size() / 2);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  return samples;
+}
+
 std::vector<Stretch> soundingStretches(const std::vector<int16_t>& samples) {
   std::vector<Stretch> runs;
   const int64_t count = int64_t(samples.size());

@@ -17,6 +17,8 @@ struct Wav {
 
 // A stream captured into a FIFO has no length in its header: its data runs to the end.
 std::optional<Wav> readWav(const std::string& path);
+// Raw 16-bit little-endian samples, as the file plugin writes them in its "raw" format.
+std::optional<std::vector<int16_t>> readRawSamples(const std::string& path);
 
 // A stretch of sound: the samples between two silent (zero) ones.
 struct Stretch {

@@ -12,63 +12,12 @@
 // The frequency counts rising zero crossings, which is exact for a square wave.
 // Exit 0 when the file could be read (also when it holds no tone), 1 otherwise.
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
-namespace {
+#include "tests/tones/WavCapture.h"
 
-struct Stretch {
-  int64_t start;
-  int64_t length;
-};
-
-std::vector<int16_t> readSamples(const char* path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = bool(in);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  std::vector<int16_t> samples(bytes.size() / 2);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
-  }
-  return samples;
-}
-
-std::vector<Stretch> soundingStretches(const std::vector<int16_t>& samples) {
-  std::vector<Stretch> stretches;
-  const int64_t count = int64_t(samples.size());
-  for (int64_t i = 0; i < count;) {
-    if (samples[i] == 0) {
-      ++i;
-      continue;
-    }
-    const int64_t start = i;
-    while (i < count && samples[i] != 0) ++i;
-    stretches.push_back({start, i - start});
-  }
-  return stretches;
-}
-
-// Rising zero crossings inside the stretch: whole periods between the first and the last.
-double frequencyOf(const std::vector<int16_t>& samples, const Stretch& s, unsigned rate) {
-  int64_t first = -1;
-  int64_t last = -1;
-  int64_t crossings = 0;
-  for (int64_t i = s.start + 1; i < s.start + s.length; ++i) {
-    if (samples[i - 1] < 0 && samples[i] >= 0) {
-      if (first < 0) first = i;
-      last = i;
-      ++crossings;
-    }
-  }
-  if (crossings < 2) return 0;
-  return double(crossings - 1) * rate / double(last - first);
-}
-
-}  // namespace
+using namespace zelmo::tones::testing;
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -80,14 +29,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bad rate: %s\n", argv[2]);
     return 1;
   }
-  bool ok = false;
-  const std::vector<int16_t> samples = readSamples(argv[1], ok);
-  if (!ok) {
+  const auto read = readRawSamples(argv[1]);
+  if (!read) {
     std::perror(argv[1]);
     return 1;
   }
+  const std::vector<int16_t>& samples = *read;
   for (const Stretch& s : soundingStretches(samples)) {
-    std::printf("%.1f %.1f %.1f\n", frequencyOf(samples, s, unsigned(rate)),
+    std::printf("%.1f %.1f %.1f\n",
+                frequencyOf(samples, s.start, s.start + s.length, unsigned(rate)),
                 double(s.length) * 1000.0 / double(rate), double(s.start) * 1000.0 / double(rate));
   }
   std::printf("total %.1f\n", double(samples.size()) * 1000.0 / double(rate));
