@@ -28,6 +28,21 @@ std::string windowName(Display* display, Window window) {
   return text;
 }
 
+// The window with the caption: the mapped window itself, or, under a window manager, the
+// program's window inside the frame that was mapped.
+Window findNamed(Display* display, Window window, const std::string& caption) {
+  if (windowName(display, window) == caption) return window;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && !found; ++i) found = findNamed(display, children[i], caption);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
 // Waits for a top-level window with the caption to be mapped; returns it, or 0.
 Window awaitMapped(Display* display, const std::string& caption, std::chrono::seconds limit) {
   const auto deadline = Clock::now() + limit;
@@ -35,8 +50,8 @@ Window awaitMapped(Display* display, const std::string& caption, std::chrono::se
     while (XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && windowName(display, event.xmap.window) == caption)
-        return event.xmap.window;
+      if (event.type != MapNotify) continue;
+      if (Window window = findNamed(display, event.xmap.window, caption)) return window;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
