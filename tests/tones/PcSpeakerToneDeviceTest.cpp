@@ -12,6 +12,7 @@
 
 #include "components/platform/tones/PcSpeakerToneDevice.h"
 #include "tests/tones/AlsaChild.h"
+#include "tests/tones/StopProbe.h"
 
 namespace zelmo::tones::testing {
 namespace {
@@ -62,17 +63,7 @@ TEST_F(PcSpeaker, EachToneIsSwitchedOnAndOffAndOthersAreSilentWaits) {
 TEST_F(PcSpeaker, StopSilencesALongToneAtOnce) {
   auto session = PcSpeakerToneDevice(speaker_).tryOpen(stop_);
   ASSERT_NE(session, nullptr);
-  std::atomic<bool> raised{false};
-  bool returnedAfterRaise = false;
-  std::thread player([&] {
-    session->beep(440, 600000);
-    returnedAfterRaise = raised;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  raised = true;
-  stop_.raise();
-  player.join();
-  EXPECT_TRUE(returnedAfterRaise);
+  EXPECT_TRUE(stopEndsALongTone(*session, stop_));
   session->beep(440, 600000);
   session->sleep(600000);
   EXPECT_EQ(tones(), (std::vector<int>{440, 0}));

@@ -7,6 +7,7 @@
 
 #include "components/platform/tones/SilentToneDevice.h"
 #include "components/platform/tones/ToneClock.h"
+#include "tests/tones/StopProbe.h"
 
 namespace zelmo::tones::testing {
 namespace {
@@ -27,17 +28,7 @@ TEST(SilentToneDevice, RaisedStopEndsEveryWaitAtOnce) {
 TEST(SilentToneDevice, StopRaisedDuringALongWaitEndsIt) {
   StopSignal stop;
   auto session = SilentToneDevice().open(stop);
-  std::atomic<bool> raised{false};
-  bool returnedAfterRaise = false;
-  std::thread player([&] {
-    session->beep(440, 600000);
-    returnedAfterRaise = raised;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  raised = true;
-  stop.raise();
-  player.join();
-  EXPECT_TRUE(returnedAfterRaise);
+  EXPECT_TRUE(stopEndsALongTone(*session, stop));
 }
 
 TEST(ToneClock, ReportsTheStopAndNegativeLengthsTakeNoTime) {
