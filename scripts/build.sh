@@ -4,5 +4,7 @@ set -eu
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 [ $# -gt 0 ] && shift
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# The defaults are given explicitly, so that a directory configured otherwise before gets them.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMO_QT=ON -DZELMO_BENCH=ON \
+  -DZELMO_SANITIZE= "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
