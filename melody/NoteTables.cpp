@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "melody/LineList.h"
+#include "components/core/LineList.h"
 
 namespace zelmo {
 

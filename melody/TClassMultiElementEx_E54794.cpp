@@ -1,7 +1,7 @@
 #include "melody/TClassMultiElementEx_E54794.h"
 
 #include "melody/Cp1251Case.h"
-#include "melody/LineList.h"
+#include "components/core/LineList.h"
 #include "melody/MelodyLine.h"
 
 namespace zelmo {

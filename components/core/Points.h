@@ -47,7 +47,6 @@ class Output {
   void wireTo(const Output& outer) {
     target_ = [&outer](TData& v) { outer.fire(std::move(v)); };
   }
-  bool isWired() const { return static_cast<bool>(target_); }
 
  private:
   std::function<void(TData&)> target_;

@@ -3,14 +3,14 @@
 #include <map>
 #include <string>
 
+#include "components/core/AsciiCase.h"
+
 namespace zelmo {
 namespace {
 
 std::string normalName(std::string_view name) {
   std::string normal(name);
-  for (char& c : normal) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : normal) c = lowerAscii(c);
   return normal;
 }
 

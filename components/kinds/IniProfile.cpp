@@ -1,5 +1,7 @@
 #include "components/kinds/IniProfile.h"
 
+#include "components/core/AsciiCase.h"
+
 namespace zelmo {
 namespace {
 
@@ -13,18 +15,6 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-char lowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  }
-  return true;
 }
 
 // A value enclosed in a pair of the same quotes is read without them.
@@ -82,7 +72,7 @@ IniProfile::Meaning IniProfile::meaning(const Line& line) const {
 size_t IniProfile::findSection(const std::vector<Line>& all, std::string_view section) const {
   for (size_t i = 0; i < all.size(); ++i) {
     const Meaning m = meaning(all[i]);
-    if (m.type == Meaning::Type::Section && sameName(m.name, section)) return i;
+    if (m.type == Meaning::Type::Section && equalIgnoringAsciiCase(m.name, section)) return i;
   }
   return all.size();
 }
@@ -92,7 +82,7 @@ std::optional<std::string> IniProfile::read(std::string_view section, std::strin
   for (size_t i = findSection(all, section) + 1; i < all.size(); ++i) {
     const Meaning m = meaning(all[i]);
     if (m.type == Meaning::Type::Section) break;
-    if (m.type != Meaning::Type::Key || !sameName(m.name, key)) continue;
+    if (m.type != Meaning::Type::Key || !equalIgnoringAsciiCase(m.name, key)) continue;
     if (!m.hasValue) return std::nullopt;
     return std::string(unquoted(m.value));
   }
@@ -115,7 +105,7 @@ void IniProfile::write(std::string_view section, std::string_view key, std::stri
     if (m.type == Meaning::Type::Section) break;
     if (m.type == Meaning::Type::Blank) continue;
     lastEntry = i;
-    if (!sameName(m.name, key)) continue;
+    if (!equalIgnoringAsciiCase(m.name, key)) continue;
     // A line that already says this value is left as it was written.
     if (m.hasValue && unquoted(m.value) == value) return;
     text_.replace(all[i].begin, all[i].end - all[i].begin,

@@ -1,28 +1,11 @@
 #include "components/kinds/THIGVarContainer.h"
 
+#include "components/core/LineList.h"
 #include "components/kinds/GlobalVars.h"
 #include "components/kinds/IniProfile.h"
 #include "components/kinds/ProgramDirectory.h"
 
 namespace zelmo {
-namespace {
-
-// The lines of a list: split at CR, an LF right after it belongs to the line end.
-std::vector<std::string> listLines(const std::string& list) {
-  std::vector<std::string> lines;
-  size_t begin = 0;
-  while (begin < list.size()) {
-    size_t end = list.find('\r', begin);
-    if (end == std::string::npos) end = list.size();
-    lines.push_back(list.substr(begin, end - begin));
-    begin = end + 1;
-    if (begin < list.size() && list[begin] == '\n') ++begin;
-  }
-  return lines;
-}
-
-}  // namespace
-
 THIGVarContainer::THIGVarContainer(platform::Files& files, platform::Desktop& desktop,
                                    std::string section, std::string fileName,
                                    const std::string& entryList)
@@ -30,7 +13,7 @@ THIGVarContainer::THIGVarContainer(platform::Files& files, platform::Desktop& de
       desktop_(desktop),
       section_(std::move(section)),
       fileName_(std::move(fileName)) {
-  for (const std::string& line : listLines(entryList)) {
+  for (const std::string& line : splitLines(entryList)) {
     if (line.empty()) continue;
     const size_t equals = line.find('=');
     std::string name = line.substr(0, equals);

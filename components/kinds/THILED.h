@@ -24,8 +24,6 @@ class THILED : public ControlPoints {
   THILED(platform::Windows& windows, platform::Container& parent, const Look& look)
       : THILED(windows.createIndicator(parent), look) {}
 
-  bool isOn() const { return on_; }
-
  private:
   THILED(std::unique_ptr<platform::Control> led, const Look& look)
       : ControlPoints(*led), led_(std::move(led)) {

@@ -19,8 +19,6 @@ class THILedNumber {
   THILedNumber(platform::Windows& windows, platform::Container& parent, const Look& look,
                platform::Color lit);
 
-  const std::string& text() const { return text_; }
-
  private:
   void show(std::string text);
 

@@ -18,8 +18,6 @@ class THISwitch {
   THISwitch(TData onValue, TData offValue)
       : onValue_(std::move(onValue)), offValue_(std::move(offValue)) {}
 
-  bool isOn() const { return on_; }
-
  private:
   const TData& current() const { return on_ ? onValue_ : offValue_; }
   void flip() {

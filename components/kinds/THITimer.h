@@ -21,8 +21,6 @@ class THITimer {
 
   THITimer(platform::Timers& timers, int intervalMs, Starts starts);
 
-  bool isRunning() const { return timer_->isRunning(); }
-
  private:
   void onTick();
 

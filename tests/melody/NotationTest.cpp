@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "melody/LineList.h"
 #include "melody/MelodyItems.h"
 #include "melody/MelodyLine.h"
 #include "melody/MelodyStore.h"
@@ -50,25 +49,6 @@ TEST(MelodyStore, EntriesEndWithACommaAndOutsideIndexesAreEmpty) {
   EXPECT_EQ(store.entry(2), "");
   EXPECT_EQ(store.entry(-1), "");
   EXPECT_TRUE(prepareItems(store.entry(1)).empty());
-}
-
-TEST(LineList, LinesEndAtCrAndAnLfAfterItBelongsToTheEnd) {
-  struct Case {
-    const char* text;
-    Items lines;
-  } cases[] = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\r\nb", {"a", "b"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\nb\nc", {"a\nb\nc"}},
-      {"a\r\n\nb", {"a", "\nb"}},
-      {"\r\n\r\na\r\n\r\n", {"", "", "a", ""}},
-      {"\r", {""}},
-      {"\n", {"\n"}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }
 
 TEST(MelodyLine, LabelBlankNameEqualsNotes) {

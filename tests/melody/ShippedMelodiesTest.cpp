@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "melody/CurrentNote.h"
-#include "melody/LineList.h"
+#include "components/core/LineList.h"
 #include "melody/MelodyItems.h"
 #include "melody/MelodyLine.h"
 

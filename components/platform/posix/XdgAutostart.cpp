@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "components/core/AsciiCase.h"
 #include "components/platform/posix/Cp1251.h"
 #include "components/platform/posix/PosixFiles.h"
 
@@ -19,17 +20,9 @@ namespace {
 constexpr std::string_view kWindowsProgram = "Zelmo.exe";
 constexpr std::string_view kLinuxProgram = "zelmo";
 
-char lowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  text.remove_prefix(text.size() - end.size());
-  for (size_t i = 0; i < end.size(); ++i) {
-    if (lowerAscii(text[i]) != lowerAscii(end[i])) return false;
-  }
-  return true;
+  return text.size() >= end.size() &&
+         equalIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
 }
 
 // $XDG_CONFIG_HOME when it is an absolute path (a relative one is to be ignored), else

@@ -22,7 +22,6 @@ class VirtualClock : public platform::Clock, public platform::Timers {
   void setNow(const LocalTime& t);
   // Moves time forward, firing every timer tick that falls due, in time order.
   void advance(int64_t ms);
-  int64_t nowMs() const { return nowMs_; }
 
   static int64_t toMs(const LocalTime& t);
   static LocalTime fromMs(int64_t ms);

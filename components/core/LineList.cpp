@@ -1,4 +1,4 @@
-#include "melody/LineList.h"
+#include "components/core/LineList.h"
 
 namespace zelmo {
 
