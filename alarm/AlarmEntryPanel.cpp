@@ -1,4 +1,4 @@
-#include "alarm/TClassChildGroupBox_E40808.h"
+#include "alarm/AlarmEntryPanel.h"
 
 #include "components/kinds/Palette.h"
 
@@ -10,8 +10,7 @@ using namespace palette;
 // text gives the digits before its point, the time picker's value the digits after its
 // point, so the moment reads as the whole day of the one plus the time of day of the other,
 // at the resolution that fifteen significant digits leave for the fraction.
-TClassChildGroupBox_E40808::TClassChildGroupBox_E40808(platform::Windows& windows,
-                                                       platform::Container& parent)
+AlarmEntryPanel::AlarmEntryPanel(platform::Windows& windows, platform::Container& parent)
     : box_(windows, parent,
            {{208, 60, 197, 42}, kLightBlue, regular8(), "Установить дату и время сигнала :"}),
       datePicker_(windows, box_.container(), {{9, 14, 90, 21}, kPaleGreen, bold8(), ""},
@@ -19,8 +18,8 @@ TClassChildGroupBox_E40808::TClassChildGroupBox_E40808(platform::Windows& window
       timePicker_(windows, box_.container(), {{104, 14, 80, 21}, kPaleGreen, bold8(), ""},
                   platform::PickerKind::Time),
       latch_(3),
-      dateText_('.', THIStrPart::Missing::WholeIsLeft),
-      timeText_('.', THIStrPart::Missing::WholeIsLeft),
+      dateText_('.', kinds::TextPart::Missing::WholeIsLeft),
+      timeText_('.', kinds::TextPart::Missing::WholeIsLeft),
       moment_("%1.%2", 2) {
   connect(latch_.Out[0], dateText_.Split);
   connect(latch_.Out[1], timeText_.Split);

@@ -4,35 +4,35 @@
 // day number carried as text; Moment answers it until the next Set.
 
 #include "components/core/Points.h"
-#include "components/kinds/THIDatePicker.h"
-#include "components/kinds/THIFormatStr.h"
-#include "components/kinds/THIGroupBox.h"
-#include "components/kinds/THIHub.h"
-#include "components/kinds/THIMemory.h"
-#include "components/kinds/THIStrPart.h"
+#include "components/kinds/DatePicker.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/GroupBox.h"
+#include "components/kinds/Memory.h"
+#include "components/kinds/TextFormat.h"
+#include "components/kinds/TextPart.h"
 #include "components/platform/Windows.h"
 
 namespace zelmo {
 
-class TClassChildGroupBox_E40808 {
+class AlarmEntryPanel {
  public:
   // inputs
-  Input Set{[this](TData& v) { latch_.Event(v); }};
+  Input Set{[this](Value& v) { latch_.Event(v); }};
   // data points
   DataOut Moment{[this] { return moment_.Text(); }};  // empty text before the first Set
 
-  TClassChildGroupBox_E40808(platform::Windows& windows, platform::Container& parent);
+  AlarmEntryPanel(platform::Windows& windows, platform::Container& parent);
 
  private:
-  THIGroupBox box_;
-  THIDatePicker datePicker_;
-  THIDatePicker timePicker_;
-  THIHub latch_;
-  THIStrPart dateText_;
-  THIStrPart timeText_;
-  THIMemory dateDigits_;
-  THIMemory fractionDigits_;
-  THIFormatStr moment_;
+  kinds::GroupBox box_;
+  kinds::DatePicker datePicker_;
+  kinds::DatePicker timePicker_;
+  kinds::FanOut latch_;
+  kinds::TextPart dateText_;
+  kinds::TextPart timeText_;
+  kinds::Memory dateDigits_;
+  kinds::Memory fractionDigits_;
+  kinds::TextFormat moment_;
 };
 
 }  // namespace zelmo

@@ -1,4 +1,4 @@
-#include "alarm/TClassChildGroupBox_E3E208.h"
+#include "alarm/CountdownPanel.h"
 
 #include "components/kinds/Palette.h"
 
@@ -13,9 +13,8 @@ const platform::EditStyle kReadOnlyCentred{
 
 // Until the first refresh the display names zero days, hours and minutes, a line that a
 // refresh never produces: it leaves out zero units and always names the seconds.
-TClassChildGroupBox_E3E208::TClassChildGroupBox_E3E208(platform::Windows& windows,
-                                                       platform::Container& parent,
-                                                       const ErrorBox& errorBox)
+CountdownPanel::CountdownPanel(platform::Windows& windows, platform::Container& parent,
+                               const ErrorBox& errorBox)
     : box_(windows, parent, {{5, 60, 181, 50}, kLightBlue, bold8(), "До звонка осталось:"}),
       display_(windows, box_.container(),
                {{4, 20, 172, 20}, kPaleGreen, font(8, true, kRed), "0 дней 0 часов 0 минут"},

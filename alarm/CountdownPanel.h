@@ -3,30 +3,30 @@
 // words, how long it is until the alarm. Refresh rebuilds the line from Remaining; Show puts
 // any value written as text in its place (the start of the alarm blanks it this way).
 
-#include "alarm/TClassMultiElementEx_DF23C4.h"
+#include "alarm/CountdownText.h"
 #include "components/core/Points.h"
+#include "components/kinds/EditField.h"
 #include "components/kinds/ErrorBox.h"
-#include "components/kinds/THIEdit.h"
-#include "components/kinds/THIGroupBox.h"
+#include "components/kinds/GroupBox.h"
 #include "components/platform/Windows.h"
 
 namespace zelmo {
 
-class TClassChildGroupBox_E3E208 {
+class CountdownPanel {
  public:
   // inputs
-  Input Refresh{[this](TData& v) { countdownText_.Refresh(v); }};
-  Input Show{[this](TData& v) { display_.SetText(v); }};  // null gives the empty text
+  Input Refresh{[this](Value& v) { countdownText_.Refresh(v); }};
+  Input Show{[this](Value& v) { display_.SetText(v); }};  // null gives the empty text
   // data points
   DataIn Remaining;  // real days left until the alarm
 
-  TClassChildGroupBox_E3E208(platform::Windows& windows, platform::Container& parent,
-                             const ErrorBox& errorBox = {});
+  CountdownPanel(platform::Windows& windows, platform::Container& parent,
+                 const ErrorBox& errorBox = {});
 
  private:
-  THIGroupBox box_;
-  THIEdit display_;
-  TClassMultiElementEx_DF23C4 countdownText_;
+  kinds::GroupBox box_;
+  kinds::EditField display_;
+  CountdownText countdownText_;
 };
 
 }  // namespace zelmo

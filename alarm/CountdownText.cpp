@@ -1,8 +1,8 @@
-#include "alarm/TClassMultiElementEx_DF23C4.h"
+#include "alarm/CountdownText.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_DF23C4::TClassMultiElementEx_DF23C4(const ErrorBox& errorBox)
+CountdownText::CountdownText(const ErrorBox& errorBox)
     : split_(errorBox), afterSplit_(5), line_("%1 %2 %3 %4", 4) {
   connect(split_.Remaining, Remaining);
   connect(split_.Done, afterSplit_.Event);

@@ -3,37 +3,37 @@
 // words each count and joins the four texts with single spaces into the countdown line.
 // A unit left out leaves both of its spaces in place; nothing is trimmed.
 
-#include "alarm/TClassMultiElementEx_E3CED0.h"
-#include "alarm/TClassMultiElementEx_E4C0E4.h"
-#include "alarm/TClassMultiElementEx_E4F020.h"
-#include "alarm/TClassMultiElementEx_E4FDB8.h"
-#include "alarm/TClassMultiElementEx_E52D04.h"
+#include "alarm/DayWords.h"
+#include "alarm/HourWords.h"
+#include "alarm/MinuteWords.h"
+#include "alarm/RemainingSplit.h"
+#include "alarm/SecondWords.h"
 #include "components/core/Points.h"
 #include "components/kinds/ErrorBox.h"
-#include "components/kinds/THIFormatStr.h"
-#include "components/kinds/THIHub.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/TextFormat.h"
 
 namespace zelmo {
 
-class TClassMultiElementEx_DF23C4 {
+class CountdownText {
  public:
   // inputs
-  Input Refresh{[this](TData& v) { split_.Split(v); }};
+  Input Refresh{[this](Value& v) { split_.Split(v); }};
   // outputs
   Output Text;  // the countdown line
   // data points
   DataIn Remaining;  // real days left until the alarm
 
-  explicit TClassMultiElementEx_DF23C4(const ErrorBox& errorBox = {});
+  explicit CountdownText(const ErrorBox& errorBox = {});
 
  private:
-  TClassMultiElementEx_E3CED0 split_;
-  THIHub afterSplit_;
-  TClassMultiElementEx_E4F020 days_;
-  TClassMultiElementEx_E52D04 hours_;
-  TClassMultiElementEx_E4FDB8 minutes_;
-  TClassMultiElementEx_E4C0E4 seconds_;
-  THIFormatStr line_;
+  RemainingSplit split_;
+  kinds::FanOut afterSplit_;
+  DayWords days_;
+  HourWords hours_;
+  MinuteWords minutes_;
+  SecondWords seconds_;
+  kinds::TextFormat line_;
 };
 
 }  // namespace zelmo

@@ -1,8 +1,7 @@
-#include "alarm/TClassMultiElementEx_E4F020.h"
+#include "alarm/DayWords.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_E4F020::TClassMultiElementEx_E4F020()
-    : QuantityWords({"день", "дня", "дней"}, Zero::Skipped) {}
+DayWords::DayWords() : QuantityWords({"день", "дня", "дней"}, Zero::Skipped) {}
 
 }  // namespace zelmo

@@ -6,9 +6,9 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E4F020 : public QuantityWords {
+class DayWords : public QuantityWords {
  public:
-  TClassMultiElementEx_E4F020();
+  DayWords();
 };
 
 }  // namespace zelmo

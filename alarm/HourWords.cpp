@@ -1,8 +1,7 @@
-#include "alarm/TClassMultiElementEx_E52D04.h"
+#include "alarm/HourWords.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_E52D04::TClassMultiElementEx_E52D04()
-    : QuantityWords({"час", "часа", "часов"}, Zero::Skipped) {}
+HourWords::HourWords() : QuantityWords({"час", "часа", "часов"}, Zero::Skipped) {}
 
 }  // namespace zelmo

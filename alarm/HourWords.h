@@ -6,9 +6,9 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E52D04 : public QuantityWords {
+class HourWords : public QuantityWords {
  public:
-  TClassMultiElementEx_E52D04();
+  HourWords();
 };
 
 }  // namespace zelmo

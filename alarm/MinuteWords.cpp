@@ -1,8 +1,7 @@
-#include "alarm/TClassMultiElementEx_E4FDB8.h"
+#include "alarm/MinuteWords.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_E4FDB8::TClassMultiElementEx_E4FDB8()
-    : QuantityWords({"минута", "минуты", "минут"}, Zero::Skipped) {}
+MinuteWords::MinuteWords() : QuantityWords({"минута", "минуты", "минут"}, Zero::Skipped) {}
 
 }  // namespace zelmo

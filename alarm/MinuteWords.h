@@ -6,9 +6,9 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E4FDB8 : public QuantityWords {
+class MinuteWords : public QuantityWords {
  public:
-  TClassMultiElementEx_E4FDB8();
+  MinuteWords();
 };
 
 }  // namespace zelmo

@@ -19,12 +19,12 @@ std::string QuantityWords::phrase(const std::string& digits, const WordForms& fo
 }
 
 // The count is pulled afresh for the zero test and for the text, as each reads its operand.
-void QuantityWords::update(TData& run) {
-  if (zero_ == Zero::Skipped && !countIsNotZero_.holds(readOperand(Count, TData(), run).toReal())) {
+void QuantityWords::update(Value& run) {
+  if (zero_ == Zero::Skipped && !countIsNotZero_.holds(readOperand(Count, Value(), run).toReal())) {
     text_.clear();
     return;
   }
-  text_ = phrase(readOperand(Count, TData(), run).toText(), forms_);
+  text_ = phrase(readOperand(Count, Value(), run).toText(), forms_);
 }
 
 }  // namespace zelmo

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "components/core/Points.h"
-#include "components/kinds/THIIf_else.h"
+#include "components/kinds/IfElse.h"
 
 namespace zelmo {
 
@@ -24,10 +24,10 @@ class QuantityWords {
   enum class Zero { Written, Skipped };
 
   // inputs
-  Input Update{[this](TData& v) { update(v); }};
+  Input Update{[this](Value& v) { update(v); }};
   // data points
   DataIn Count;  // a whole, non-negative count
-  DataOut Text{[this] { return TData(text_); }};
+  DataOut Text{[this] { return Value(text_); }};
 
   QuantityWords(WordForms forms, Zero zero);
 
@@ -35,11 +35,11 @@ class QuantityWords {
   static std::string phrase(const std::string& digits, const WordForms& forms);
 
  private:
-  void update(TData& run);
+  void update(Value& run);
 
   WordForms forms_;
   Zero zero_;
-  THIIf_else countIsNotZero_{THIIf_else::Test::NotEqual, 0.0};
+  kinds::IfElse countIsNotZero_{kinds::IfElse::Test::NotEqual, 0.0};
   std::string text_;
 };
 

@@ -1,12 +1,12 @@
-#include "alarm/TClassMultiElementEx_E3CED0.h"
+#include "alarm/RemainingSplit.h"
 
 namespace zelmo {
 
 namespace {
-constexpr auto kReal = THIMathParse::ResultKind::Real;
+constexpr auto kReal = kinds::Evaluator::ResultKind::Real;
 }
 
-TClassMultiElementEx_E3CED0::TClassMultiElementEx_E3CED0(const ErrorBox& errorBox)
+RemainingSplit::RemainingSplit(const ErrorBox& errorBox)
     : wholeDays_("Trunc(%1)", 1, kReal, errorBox),
       daySeconds_("Frac(%1)*86400", 1, kReal, errorBox),
       wholeHours_("Trunc(%1/3600)", 1, kReal, errorBox),

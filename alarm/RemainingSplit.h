@@ -5,14 +5,14 @@
 
 #include "components/core/Points.h"
 #include "components/kinds/ErrorBox.h"
-#include "components/kinds/THIMathParse.h"
+#include "components/kinds/Evaluator.h"
 
 namespace zelmo {
 
-class TClassMultiElementEx_E3CED0 {
+class RemainingSplit {
  public:
   // inputs
-  Input Split{[this](TData& v) { wholeDays_.Calc(v); }};
+  Input Split{[this](Value& v) { wholeDays_.Calc(v); }};
   // outputs
   Output Done;  // the seconds count, once per Split
   // data points
@@ -22,14 +22,14 @@ class TClassMultiElementEx_E3CED0 {
   DataOut Minutes{[this] { return wholeMinutes_.Value(); }};
   DataOut Seconds{[this] { return wholeSeconds_.Value(); }};
 
-  explicit TClassMultiElementEx_E3CED0(const ErrorBox& errorBox = {});
+  explicit RemainingSplit(const ErrorBox& errorBox = {});
 
  private:
-  THIMathParse wholeDays_;
-  THIMathParse daySeconds_;  // the seconds of the part of a day that is left
-  THIMathParse wholeHours_;
-  THIMathParse wholeMinutes_;
-  THIMathParse wholeSeconds_;
+  kinds::Evaluator wholeDays_;
+  kinds::Evaluator daySeconds_;  // the seconds of the part of a day that is left
+  kinds::Evaluator wholeHours_;
+  kinds::Evaluator wholeMinutes_;
+  kinds::Evaluator wholeSeconds_;
 };
 
 }  // namespace zelmo

@@ -1,8 +1,7 @@
-#include "alarm/TClassMultiElementEx_E4C0E4.h"
+#include "alarm/SecondWords.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_E4C0E4::TClassMultiElementEx_E4C0E4()
-    : QuantityWords({"секунда", "секунды", "секунд"}, Zero::Written) {}
+SecondWords::SecondWords() : QuantityWords({"секунда", "секунды", "секунд"}, Zero::Written) {}
 
 }  // namespace zelmo

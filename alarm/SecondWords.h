@@ -6,9 +6,9 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E4C0E4 : public QuantityWords {
+class SecondWords : public QuantityWords {
  public:
-  TClassMultiElementEx_E4C0E4();
+  SecondWords();
 };
 
 }  // namespace zelmo

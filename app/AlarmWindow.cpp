@@ -1,4 +1,4 @@
-#include "app/TClassMainForm_DF9848.h"
+#include "app/AlarmWindow.h"
 
 #include "app/Publisher.h"
 #include "components/kinds/Palette.h"
@@ -14,50 +14,50 @@ namespace {
 const platform::LabelStyle kSizedToText{.autoSize = true, .align = platform::Align::Left};
 }
 
-TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
+AlarmWindow::AlarmWindow(platform::Platform& platform)
     : platform_(platform),
-      form(platform.windows, 20, 105, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
-      errorBox([this](const std::string& text) {
-        platform_.windows.messageBox(&form.window(), text, kPublisherName);
+      form_(platform.windows, 20, 105, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
+      errorBox_([this](const std::string& text) {
+        platform_.windows.messageBox(&form_.window(), text, kPublisherName);
       }),
-      timeSource(platform.clock, "D.M.Y  h:m:s"),
-      alarmEntry(platform.windows, form.window()),
-      startButton(platform.windows, form.window(),
-                  {{209, 103, 95, 15}, buttonFace(), bold8(), "СТАРТ"}),
-      timePanel(platform.windows, platform.timers, form.window()),
-      alarmToggle(platform.windows, form.window(),
-                  {{584, 15, 70, 145}, buttonFace(), regular8(), ""}),
-      countdown(platform.windows, form.window(), errorBox),
-      stopButton(platform.windows, form.window(),
-                 {{311, 103, 95, 15}, buttonFace(), regular8(), "СТОП"}),
-      melodyCountLabel(platform.windows, form.window(),
-                       {{528, 20, 24, 24}, kLightBlue, bold8(), ""}, kSizedToText),
-      autostartBox(platform.windows, form.window(),
-                   {{209, 134, 160, 15}, kLightBlue, regular8(), "Автозагрузка будильника"}),
-      publisherLink(platform.windows, form.window(),
-                    {{6, 115, 180, 30}, kLightBlue, font(8, false, kYellow), kPublisherName},
-                    kGrey),
-      widthButton(platform.windows, form.window(),
-                  {{171, 35, 15, 22}, activeCaption(), font(8, true, kYellow), ">"}, kGrey),
-      onTopBox(platform.windows, form.window(),
-               {{209, 119, 120, 15}, kLightBlue, regular8(), "Поверх всех окон"}),
-      spareLabel(platform.windows, form.window(),
-                 {{210, 155, 50, 15}, buttonFace(), regular8(), "Label"}, kSizedToText),
-      heightButton(platform.windows, form.window(),
-                   {{171, 11, 15, 22}, activeCaption(), font(8, true, kYellow), "V"}, kGrey),
-      melodyPanel(platform.windows, form.window()),
-      digitStyleBox(platform.windows, form.window(),
-                    {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
-      melodyBase(platform.files),
-      player(platform.tones),
-      alarmTimer(platform.timers, 1000, THITimer::Starts::Stopped),
-      settings(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
-               kSettingsEntries),
-      melodyVariable(kMelodyVariable),
-      onTopVariable(kOnTopVariable),
-      autostart(platform.desktop, errorBox),
-      onTopTool(platform.desktop),
-      linkOpener(platform.desktop, kPublisherPage) {
+      timeSource_(platform.clock, "D.M.Y  h:m:s"),
+      alarmEntry_(platform.windows, form_.window()),
+      startButton_(platform.windows, form_.window(),
+                   {{209, 103, 95, 15}, buttonFace(), bold8(), "СТАРТ"}),
+      timePanel_(platform.windows, platform.timers, form_.window()),
+      alarmToggle_(platform.windows, form_.window(),
+                   {{584, 15, 70, 145}, buttonFace(), regular8(), ""}),
+      countdown_(platform.windows, form_.window(), errorBox_),
+      stopButton_(platform.windows, form_.window(),
+                  {{311, 103, 95, 15}, buttonFace(), regular8(), "СТОП"}),
+      melodyCountLabel_(platform.windows, form_.window(),
+                        {{528, 20, 24, 24}, kLightBlue, bold8(), ""}, kSizedToText),
+      autostartBox_(platform.windows, form_.window(),
+                    {{209, 134, 160, 15}, kLightBlue, regular8(), "Автозагрузка будильника"}),
+      publisherLink_(platform.windows, form_.window(),
+                     {{6, 115, 180, 30}, kLightBlue, font(8, false, kYellow), kPublisherName},
+                     kGrey),
+      widthButton_(platform.windows, form_.window(),
+                   {{171, 35, 15, 22}, activeCaption(), font(8, true, kYellow), ">"}, kGrey),
+      onTopBox_(platform.windows, form_.window(),
+                {{209, 119, 120, 15}, kLightBlue, regular8(), "Поверх всех окон"}),
+      spareLabel_(platform.windows, form_.window(),
+                  {{210, 155, 50, 15}, buttonFace(), regular8(), "Label"}, kSizedToText),
+      heightButton_(platform.windows, form_.window(),
+                    {{171, 11, 15, 22}, activeCaption(), font(8, true, kYellow), "V"}, kGrey),
+      melodyPanel_(platform.windows, form_.window()),
+      digitStyleBox_(platform.windows, form_.window(),
+                     {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
+      melodyBase_(platform.files),
+      player_(platform.tones),
+      alarmTimer_(platform.timers, 1000, kinds::Timer::Starts::Stopped),
+      settings_(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
+                kSettingsEntries),
+      melodyVariable_(kMelodyVariable),
+      onTopVariable_(kOnTopVariable),
+      autostart_(platform.desktop, errorBox_),
+      onTopTool_(platform.desktop),
+      linkOpener_(platform.desktop, kPublisherPage) {
   wireTimeDisplay();
   wireAlarm();
   wireMelodies();
@@ -65,90 +65,90 @@ TClassMainForm_DF9848::TClassMainForm_DF9848(platform::Platform& platform)
   wireStartUp();
 }
 
-void TClassMainForm_DF9848::wireTimeDisplay() {
-  connect(timePanel.TimeText, timeSource.Text);
-  connect(timePanel.DigitStyle, digitStyleBox.State);
+void AlarmWindow::wireTimeDisplay() {
+  connect(timePanel_.TimeText, timeSource_.Text);
+  connect(timePanel_.DigitStyle, digitStyleBox_.State);
 }
 
 // "СТАРТ" latches the moment and arms the timer; each tick compares the moment with now:
-// ahead, the countdown is refreshed; reached, the melody is started and the link blinks.
-void TClassMainForm_DF9848::wireAlarm() {
-  connect(startButton.Click, startFanOut.Event);
-  connect(startFanOut.Out[0], alarmEntry.Set);
-  connect(startFanOut.Out[1], alarmToggle.SwitchOff);
-  connect(startFanOut.Out[2], countdown.Show);
-  connect(startFanOut.Out[3], alarmTimer.Start);
-  connect(alarmTimer.Tick, tickFanOut.Event);
-  connect(tickFanOut.Out[0], difference.Calc);
-  connect(difference.Result, momentTest.Compare);
-  connect(momentTest.True, ringingFanOut.Event);
-  connect(momentTest.False, countdown.Refresh);
-  connect(ringingFanOut.Out[0], alarmToggle.Flip);
-  connect(ringingFanOut.Out[1], blinkSwitch.Flip);
-  connect(blinkSwitch.Changed, publisherLink.SetColor);
-  connect(stopButton.Click, stopFanOut.Event);
-  connect(stopFanOut.Out[0], alarmTimer.Stop);
-  connect(stopFanOut.Out[1], player.Stop);
-  connect(alarmToggle.Changed, player.Start);
+// ahead, the countdown_ is refreshed; reached, the melody is started and the link blinks.
+void AlarmWindow::wireAlarm() {
+  connect(startButton_.Click, startFanOut_.Event);
+  connect(startFanOut_.Out[0], alarmEntry_.Set);
+  connect(startFanOut_.Out[1], alarmToggle_.SwitchOff);
+  connect(startFanOut_.Out[2], countdown_.Show);
+  connect(startFanOut_.Out[3], alarmTimer_.Start);
+  connect(alarmTimer_.Tick, tickFanOut_.Event);
+  connect(tickFanOut_.Out[0], difference_.Calc);
+  connect(difference_.Result, momentTest_.Compare);
+  connect(momentTest_.True, ringingFanOut_.Event);
+  connect(momentTest_.False, countdown_.Refresh);
+  connect(ringingFanOut_.Out[0], alarmToggle_.Flip);
+  connect(ringingFanOut_.Out[1], blinkSwitch_.Flip);
+  connect(blinkSwitch_.Changed, publisherLink_.SetColor);
+  connect(stopButton_.Click, stopFanOut_.Event);
+  connect(stopFanOut_.Out[0], alarmTimer_.Stop);
+  connect(stopFanOut_.Out[1], player_.Stop);
+  connect(alarmToggle_.Changed, player_.Start);
 
-  connect(difference.Op1, alarmEntry.Moment);
-  connect(difference.Op2, timeSource.Day);
-  connect(countdown.Remaining, difference.Value);
+  connect(difference_.Op1, alarmEntry_.Moment);
+  connect(difference_.Op2, timeSource_.Day);
+  connect(countdown_.Remaining, difference_.Value);
 }
 
-// Each melody of the base goes by name into the list and by notes into the player; the
-// user's choice is prepared in the player first, then remembered.
-void TClassMainForm_DF9848::wireMelodies() {
-  connect(melodyBase.MelodyNotes, player.AddMelody);
-  connect(melodyBase.MelodyName, melodyPanel.AddName);
-  connect(melodyPanel.Chosen, melodyChoice.Event);
-  connect(melodyChoice.Out[0], player.Prepare);
-  connect(melodyChoice.Out[1], melodyVariable.Store);
+// Each melody of the base goes by name into the list and by notes into the player_; the
+// user's choice is prepared in the player_ first, then remembered.
+void AlarmWindow::wireMelodies() {
+  connect(melodyBase_.MelodyNotes, player_.AddMelody);
+  connect(melodyBase_.MelodyName, melodyPanel_.AddName);
+  connect(melodyPanel_.Chosen, melodyChoice_.Event);
+  connect(melodyChoice_.Out[0], player_.Prepare);
+  connect(melodyChoice_.Out[1], melodyVariable_.Store);
 }
 
-void TClassMainForm_DF9848::wireOptions() {
-  connect(autostartBox.Changed, autostart.Register);
-  connect(widthButton.Click, widthToggle.Toggle);
-  connect(widthToggle.Size, form.SetWidth);
-  connect(widthToggle.Caption, widthButton.SetText);
-  connect(heightButton.Click, heightToggle.Toggle);
-  connect(heightToggle.Size, form.SetHeight);
-  connect(heightToggle.Caption, heightButton.SetText);
+void AlarmWindow::wireOptions() {
+  connect(autostartBox_.Changed, autostart_.Register);
+  connect(widthButton_.Click, widthToggle_.Toggle);
+  connect(widthToggle_.Size, form_.SetWidth);
+  connect(widthToggle_.Caption, widthButton_.SetText);
+  connect(heightButton_.Click, heightToggle_.Toggle);
+  connect(heightToggle_.Size, form_.SetHeight);
+  connect(heightToggle_.Caption, heightButton_.SetText);
   // The on-top box puts the window above the others and keeps the stored option in step.
-  connect(onTopBox.Changed, onTopChange.Event);
-  connect(onTopChange.Out[0], onTopTool.SetOnTop);
-  connect(onTopChange.Out[1], onTopVariable.Store);
-  connect(onTopTool.Window, form.Handle);
-  connect(publisherLink.Click, linkOpener.Open);
-  connect(form.Closing, settings.SaveSettings);
+  connect(onTopBox_.Changed, onTopChange_.Event);
+  connect(onTopChange_.Out[0], onTopTool_.SetOnTop);
+  connect(onTopChange_.Out[1], onTopVariable_.Store);
+  connect(onTopTool_.Window, form_.Handle);
+  connect(publisherLink_.Click, linkOpener_.Open);
+  connect(form_.Closing, settings_.SaveSettings);
 }
 
-// Created: load the melodies and the settings, recall the melody, count the melodies,
+// Created: load the melodies and the settings_, recall the melody, count the melodies,
 // bring back the on-top option, and show the time before the window appears.
-void TClassMainForm_DF9848::wireStartUp() {
-  connect(form.Created, startUp.Event);
-  connect(startUp.Out[0], melodyBase.Load);
-  connect(startUp.Out[1], settings.LoadSettings);
-  connect(startUp.Out[2], melodyRecall.Do);
-  connect(startUp.Out[3], melodyCountText.Format);
-  connect(startUp.Out[4], onTopFanOut.Event);
-  connect(startUp.Out[5], timePanel.ShowTime);
-  connect(melodyRecall.Data, melodyVariable.Value);
-  connect(melodyRecall.Result, melodyRecallFanOut.Event);
-  connect(melodyRecallFanOut.Out[0], melodyPanel.SelectIndex);
-  connect(melodyRecallFanOut.Out[1], player.Prepare);
-  connect(melodyCountText.Arg[0], melodyPanel.Count);
-  connect(melodyCountText.Result, melodyCountLabel.SetText);
-  connect(onTopFanOut.Out[1], onTopRecall.Recall);
-  connect(onTopRecall.Option, onTopVariable.Value);
-  connect(onTopRecall.Tick, onTopBox.Check);
-  connect(onTopRecall.OnTop, onTopTool.SetOnTop);
+void AlarmWindow::wireStartUp() {
+  connect(form_.Created, startUp_.Event);
+  connect(startUp_.Out[0], melodyBase_.Load);
+  connect(startUp_.Out[1], settings_.LoadSettings);
+  connect(startUp_.Out[2], melodyRecall_.Do);
+  connect(startUp_.Out[3], melodyCountText_.Format);
+  connect(startUp_.Out[4], onTopFanOut_.Event);
+  connect(startUp_.Out[5], timePanel_.ShowTime);
+  connect(melodyRecall_.Data, melodyVariable_.Value);
+  connect(melodyRecall_.Result, melodyRecallFanOut_.Event);
+  connect(melodyRecallFanOut_.Out[0], melodyPanel_.SelectIndex);
+  connect(melodyRecallFanOut_.Out[1], player_.Prepare);
+  connect(melodyCountText_.Arg[0], melodyPanel_.Count);
+  connect(melodyCountText_.Result, melodyCountLabel_.SetText);
+  connect(onTopFanOut_.Out[1], onTopRecall_.Recall);
+  connect(onTopRecall_.Option, onTopVariable_.Value);
+  connect(onTopRecall_.Tick, onTopBox_.Check);
+  connect(onTopRecall_.OnTop, onTopTool_.SetOnTop);
 }
 
-platform::Color TClassMainForm_DF9848::buttonFace() const {
+platform::Color AlarmWindow::buttonFace() const {
   return platform_.windows.systemColor(SystemColor::ButtonFace);
 }
-platform::Color TClassMainForm_DF9848::activeCaption() const {
+platform::Color AlarmWindow::activeCaption() const {
   return platform_.windows.systemColor(SystemColor::ActiveCaption);
 }
 

@@ -2,44 +2,44 @@
 // The main window of the alarm and everything that lives in it, created, configured and
 // wired once, in creation order; members are destroyed in reverse order by themselves.
 
-#include "alarm/TClassChildGroupBox_E3E208.h"
-#include "alarm/TClassChildGroupBox_E40808.h"
+#include "alarm/AlarmEntryPanel.h"
+#include "alarm/CountdownPanel.h"
+#include "components/kinds/Arithmetic.h"
+#include "components/kinds/CheckBox.h"
 #include "components/kinds/ErrorBox.h"
-#include "components/kinds/THIButton.h"
-#include "components/kinds/THICheckBox.h"
-#include "components/kinds/THIDoData.h"
-#include "components/kinds/THIFormatStr.h"
-#include "components/kinds/THIGVarContainer.h"
-#include "components/kinds/THIGlobalVar.h"
-#include "components/kinds/THIHub.h"
-#include "components/kinds/THIIf_else.h"
-#include "components/kinds/THILED.h"
-#include "components/kinds/THILabel.h"
-#include "components/kinds/THIMainForm.h"
-#include "components/kinds/THIMath.h"
-#include "components/kinds/THISwitch.h"
-#include "components/kinds/THITime.h"
-#include "components/kinds/THITimer.h"
-#include "components/kinds/THIWinExec.h"
-#include "components/kinds/THIWinTools.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/Form.h"
+#include "components/kinds/IfElse.h"
+#include "components/kinds/Label.h"
+#include "components/kinds/Led.h"
+#include "components/kinds/PushButton.h"
+#include "components/kinds/Relay.h"
+#include "components/kinds/SettingsStore.h"
+#include "components/kinds/SettingsVariable.h"
+#include "components/kinds/ShellOpen.h"
+#include "components/kinds/Switch.h"
+#include "components/kinds/TextFormat.h"
+#include "components/kinds/TimeSource.h"
+#include "components/kinds/Timer.h"
+#include "components/kinds/WindowTools.h"
 #include "components/platform/Platform.h"
-#include "display/TClassChildGroupBox_DEFD3C.h"
-#include "melody/TClassChildGroupBox_E71028.h"
-#include "melody/TClassMultiElementEx_E53228.h"
-#include "melody/TClassMultiElementEx_E54794.h"
+#include "display/TimePanel.h"
+#include "melody/MelodyBaseLoader.h"
+#include "melody/MelodyPanel.h"
+#include "melody/MelodyPlayer.h"
+#include "options/HeightToggle.h"
 #include "options/OnTopRecall.h"
-#include "options/TClassMultiElementEx_E64AF0.h"
-#include "options/TClassMultiElementEx_E6B034.h"
-#include "options/TClassMultiElementEx_E6F0DC.h"
+#include "options/StartWithSystem.h"
+#include "options/WidthToggle.h"
 
 namespace zelmo {
 
-class TClassMainForm_DF9848 {
+class AlarmWindow {
  public:
-  explicit TClassMainForm_DF9848(platform::Platform& platform);
+  explicit AlarmWindow(platform::Platform& platform);
 
   // The start step: event delivery on, Created, then visible.
-  void start() { form.start(); }
+  void start() { form_.start(); }
 
  private:
   void wireTimeDisplay();
@@ -51,58 +51,58 @@ class TClassMainForm_DF9848 {
   platform::Color activeCaption() const;
 
   platform::Platform& platform_;
-  THIMainForm form;
-  ErrorBox errorBox;
-  THITime timeSource;
-  TClassChildGroupBox_E40808 alarmEntry;   // 1
-  THIButton startButton;                   // 2
-  TClassChildGroupBox_DEFD3C timePanel;    // 3
-  THILED alarmToggle;                      // 4
-  TClassChildGroupBox_E3E208 countdown;    // 5
-  THIButton stopButton;                    // 6
-  THILabel melodyCountLabel;               // 7
-  THICheckBox autostartBox;                // 8
-  THIBitBtn publisherLink;                 // 9
-  THIBitBtn widthButton;                   // 10
-  THICheckBox onTopBox;                    // 11
-  THILabel spareLabel;                     // 12
-  THIBitBtn heightButton;                  // 13
-  TClassChildGroupBox_E71028 melodyPanel;  // 14
-  THICheckBox digitStyleBox;               // 15
+  kinds::Form form_;
+  ErrorBox errorBox_;
+  kinds::TimeSource timeSource_;
+  AlarmEntryPanel alarmEntry_;       // 1
+  kinds::PushButton startButton_;    // 2
+  TimePanel timePanel_;              // 3
+  kinds::Led alarmToggle_;           // 4
+  CountdownPanel countdown_;         // 5
+  kinds::PushButton stopButton_;     // 6
+  kinds::Label melodyCountLabel_;    // 7
+  kinds::CheckBox autostartBox_;     // 8
+  kinds::FlatButton publisherLink_;  // 9
+  kinds::FlatButton widthButton_;    // 10
+  kinds::CheckBox onTopBox_;         // 11
+  kinds::Label spareLabel_;          // 12
+  kinds::FlatButton heightButton_;   // 13
+  MelodyPanel melodyPanel_;          // 14
+  kinds::CheckBox digitStyleBox_;    // 15
 
   // the melodies
-  TClassMultiElementEx_E54794 melodyBase;
-  TClassMultiElementEx_E53228 player;
-  THIHub melodyChoice{2};
+  MelodyBaseLoader melodyBase_;
+  MelodyPlayer player_;
+  kinds::FanOut melodyChoice_{2};
 
   // arming, ringing and stopping
-  THITimer alarmTimer;
-  THIMath difference{THIMath::Op::Subtract};
-  THIIf_else momentTest{THIIf_else::Test::LessOrEqual, 0.0};
-  THISwitch blinkSwitch{TData("255"), TData("708090")};
-  THIHub startFanOut{4};
-  THIHub tickFanOut{2};
-  THIHub ringingFanOut{2};
-  THIHub stopFanOut{2};
+  kinds::Timer alarmTimer_;
+  kinds::Arithmetic difference_{kinds::Arithmetic::Op::Subtract};
+  kinds::IfElse momentTest_{kinds::IfElse::Test::LessOrEqual, 0.0};
+  kinds::Switch blinkSwitch_{Value("255"), Value("708090")};
+  kinds::FanOut startFanOut_{4};
+  kinds::FanOut tickFanOut_{2};
+  kinds::FanOut ringingFanOut_{2};
+  kinds::FanOut stopFanOut_{2};
 
-  // settings, start with the session, size toggles, on top and the publisher link
-  THIGVarContainer settings;
-  THIGlobalVar melodyVariable;
-  THIGlobalVar onTopVariable;
-  TClassMultiElementEx_E64AF0 autostart;
-  TClassMultiElementEx_E6B034 widthToggle;
-  TClassMultiElementEx_E6F0DC heightToggle;
-  THIWinTools onTopTool;
-  THIWinExec linkOpener;
-  THIHub onTopChange{2};
+  // settings_, start with the session, size toggles, on top and the publisher link
+  kinds::SettingsStore settings_;
+  kinds::SettingsVariable melodyVariable_;
+  kinds::SettingsVariable onTopVariable_;
+  StartWithSystem autostart_;
+  WidthToggle widthToggle_;
+  HeightToggle heightToggle_;
+  kinds::WindowTools onTopTool_;
+  kinds::ShellOpen linkOpener_;
+  kinds::FanOut onTopChange_{2};
 
   // start-up
-  THIHub startUp{6};
-  THIDoData melodyRecall{TData(0)};
-  THIHub melodyRecallFanOut{2};
-  THIFormatStr melodyCountText{"Мелодий в базе - %1 шт.", 2};
-  THIHub onTopFanOut{2};
-  OnTopRecall onTopRecall;
+  kinds::FanOut startUp_{6};
+  kinds::Relay melodyRecall_{Value(0)};
+  kinds::FanOut melodyRecallFanOut_{2};
+  kinds::TextFormat melodyCountText_{"Мелодий в базе - %1 шт.", 2};
+  kinds::FanOut onTopFanOut_{2};
+  OnTopRecall onTopRecall_;
 };
 
 }  // namespace zelmo

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/TClassMainForm_DF9848.h"
+#include "app/AlarmWindow.h"
 
 namespace zelmo {
 
@@ -24,7 +24,7 @@ int runZelmo(const std::vector<std::string>& arguments, platform::Platform& plat
     platform.windows.messageBox(nullptr, "Сделано в Skhema.", "Skhema Info");
     return 0;
   }
-  auto scheme = std::make_unique<TClassMainForm_DF9848>(platform);
+  auto scheme = std::make_unique<AlarmWindow>(platform);
   scheme->start();
   platform.windows.run();
   scheme.reset();

@@ -1,4 +1,4 @@
-#include "display/TClassChildGroupBox_DEFD3C.h"
+#include "display/TimePanel.h"
 
 #include "components/kinds/Palette.h"
 
@@ -10,28 +10,27 @@ namespace {
 const platform::LabelStyle kCentredFixed{.autoSize = false, .align = platform::Align::Center};
 }
 
-TClassChildGroupBox_DEFD3C::TClassChildGroupBox_DEFD3C(platform::Windows& windows,
-                                                       platform::Timers& timers,
-                                                       platform::Container& parent)
-    : frame(windows, parent, {{5, 5, 163, 50}, kLightBlue, bold8(), "Текущее время"}),
-      dateLabel(windows, frame.container(), {{5, 12, 145, 20}, kLightBlue, bold8(), ""},
-                kCentredFixed),
-      timeLabel(windows, frame.container(),
-                {{5, 12, 155, 35}, kLightBlue, font(24, true, kYellow), ""}, kCentredFixed),
-      digits(windows, frame.container(), {{4, 18, 155, 25}, kLightBlue, {}, "88"}, kNavy),
-      displayTimer(timers, 1000, THITimer::Starts::Running) {
-  connect(displayTimer.Tick, tickFanOut.Event);
-  connect(tickFanOut.Out[0], firstSpace.Split);
-  connect(firstSpace.Text, TimeText);
-  connect(firstSpace.Left, dateLabel.SetText);
-  connect(firstSpace.Right, styleSelector.Route);
-  connect(styleSelector.Index, DigitStyle);
-  connect(styleSelector.Channel[0], textChannel.Event);
-  connect(styleSelector.Channel[1], digitChannel.Event);
-  connect(textChannel.Out[0], timeLabel.SetText);
-  connect(textChannel.Out[1], timeLabel.Raise);
-  connect(digitChannel.Out[0], digits.SetText);
-  connect(digitChannel.Out[1], digits.Raise);
+TimePanel::TimePanel(platform::Windows& windows, platform::Timers& timers,
+                     platform::Container& parent)
+    : frame_(windows, parent, {{5, 5, 163, 50}, kLightBlue, bold8(), "Текущее время"}),
+      dateLabel_(windows, frame_.container(), {{5, 12, 145, 20}, kLightBlue, bold8(), ""},
+                 kCentredFixed),
+      timeLabel_(windows, frame_.container(),
+                 {{5, 12, 155, 35}, kLightBlue, font(24, true, kYellow), ""}, kCentredFixed),
+      digits_(windows, frame_.container(), {{4, 18, 155, 25}, kLightBlue, {}, "88"}, kNavy),
+      displayTimer_(timers, 1000, kinds::Timer::Starts::Running) {
+  connect(displayTimer_.Tick, tickFanOut_.Event);
+  connect(tickFanOut_.Out[0], firstSpace_.Split);
+  connect(firstSpace_.Text, TimeText);
+  connect(firstSpace_.Left, dateLabel_.SetText);
+  connect(firstSpace_.Right, styleSelector_.Route);
+  connect(styleSelector_.Index, DigitStyle);
+  connect(styleSelector_.Channel[0], textChannel_.Event);
+  connect(styleSelector_.Channel[1], digitChannel_.Event);
+  connect(textChannel_.Out[0], timeLabel_.SetText);
+  connect(textChannel_.Out[1], timeLabel_.Raise);
+  connect(digitChannel_.Out[0], digits_.SetText);
+  connect(digitChannel_.Out[1], digits_.Raise);
 }
 
 }  // namespace zelmo

@@ -11,7 +11,7 @@ const char* const kRest = "REST";
 }
 
 CurrentNote::CurrentNote()
-    : frequencyFormula_("%2 * (2^%1)", 2, THIMathParse::ResultKind::Integer,
+    : frequencyFormula_("%2 * (2^%1)", 2, kinds::Evaluator::ResultKind::Integer,
                         [this](const std::string&) { formulaFault_ = true; }) {
   connect(frequencyFormula_.Arg[0], OctaveText);
   connect(frequencyFormula_.Arg[1], FrequencyText);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "components/core/Points.h"
-#include "components/kinds/THIMathParse.h"
+#include "components/kinds/Evaluator.h"
 
 namespace zelmo {
 
@@ -32,12 +32,12 @@ class CurrentNote {
   std::string octave_;
   std::string frequency_;
   // data points the frequency formula reads
-  DataOut OctaveText{[this] { return TData(octave_); }};
-  DataOut FrequencyText{[this] { return TData(frequency_); }};
+  DataOut OctaveText{[this] { return Value(octave_); }};
+  DataOut FrequencyText{[this] { return Value(frequency_); }};
   // A fault of the formula (an octave so high that the tone overflows) is no message
   // from the player thread: the item becomes a silent wait.
   bool formulaFault_ = false;
-  THIMathParse frequencyFormula_;
+  kinds::Evaluator frequencyFormula_;
 };
 
 }  // namespace zelmo

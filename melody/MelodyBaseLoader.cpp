@@ -1,20 +1,20 @@
-#include "melody/TClassMultiElementEx_E54794.h"
+#include "melody/MelodyBaseLoader.h"
 
-#include "melody/Cp1251Case.h"
 #include "components/core/LineList.h"
+#include "melody/Cp1251Case.h"
 #include "melody/MelodyLine.h"
 
 namespace zelmo {
 
-void TClassMultiElementEx_E54794::load() {
+void MelodyBaseLoader::load() {
   // A missing or unreadable base, or a directory of that name, is a base without lines.
   // The lines are held only while they are reported.
   const std::vector<std::string> lines = splitLines(files_.readWhole(kMelodyBase).value_or(""));
   for (const std::string& line : lines) {
     std::optional<MelodyLine> melody = readMelodyLine(line);
     if (!melody) continue;
-    MelodyName.fire(TData(withCapitalFirst(std::move(melody->name))));
-    MelodyNotes.fire(TData(std::move(melody->notes)));
+    MelodyName.fire(Value(withCapitalFirst(std::move(melody->name))));
+    MelodyNotes.fire(Value(std::move(melody->notes)));
   }
 }
 

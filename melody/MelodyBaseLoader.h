@@ -8,15 +8,15 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E54794 {
+class MelodyBaseLoader {
  public:
   // inputs
-  Input Load{[this](TData&) { load(); }};
+  Input Load{[this](Value&) { load(); }};
   // outputs
   Output MelodyNotes;  // 0: to the player's AddMelody
   Output MelodyName;   // 1: to the melody panel's AddName
 
-  explicit TClassMultiElementEx_E54794(platform::Files& files) : files_(files) {}
+  explicit MelodyBaseLoader(platform::Files& files) : files_(files) {}
 
   static constexpr const char* kMelodyBase = "Speaker.txt";
 

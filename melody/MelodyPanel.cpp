@@ -1,4 +1,4 @@
-#include "melody/TClassChildGroupBox_E71028.h"
+#include "melody/MelodyPanel.h"
 
 #include "components/kinds/Palette.h"
 
@@ -6,12 +6,11 @@ namespace zelmo {
 
 using namespace palette;
 
-TClassChildGroupBox_E71028::TClassChildGroupBox_E71028(platform::Windows& windows,
-                                                       platform::Container& parent)
-    : frame(windows, parent,
-            {{208, 5, 196, 50}, kLightBlue, regular8(), "Выбор мелодии будильника"}),
-      names(windows, frame.container(), {{8, 14, 180, 30}, kPaleGreen, bold8(), ""}) {
-  connect(names.Chosen, Chosen);
+MelodyPanel::MelodyPanel(platform::Windows& windows, platform::Container& parent)
+    : frame_(windows, parent,
+             {{208, 5, 196, 50}, kLightBlue, regular8(), "Выбор мелодии будильника"}),
+      names_(windows, frame_.container(), {{8, 14, 180, 30}, kPaleGreen, bold8(), ""}) {
+  connect(names_.Chosen, Chosen);
 }
 
 }  // namespace zelmo

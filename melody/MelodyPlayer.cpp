@@ -1,8 +1,7 @@
-#include "melody/TClassMultiElementEx_E53228.h"
+#include "melody/MelodyPlayer.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_E53228::TClassMultiElementEx_E53228(platform::ToneDevice& tones)
-    : playback(tones, items) {}
+MelodyPlayer::MelodyPlayer(platform::ToneDevice& tones) : playback_(tones, items_) {}
 
 }  // namespace zelmo

@@ -1,6 +1,6 @@
 #pragma once
 // The melody player: keeps the note texts of all melodies, prepares the chosen one as a
-// list of items and plays it through the tone device, over and over, on a player thread,
+// list of items_ and plays it through the tone device, over and over, on a player thread,
 // until it is stopped. Its inputs are called on the window thread.
 
 #include "components/core/Points.h"
@@ -12,20 +12,20 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E53228 {
+class MelodyPlayer {
  public:
   // inputs
-  Input Prepare{[this](TData& v) { items.replace(prepareItems(store.entry(v.toInteger()))); }};
-  Input AddMelody{[this](TData& v) { store.add(v.toText()); }};
-  Input Start{[this](TData&) { playback.start(); }};
-  Input Stop{[this](TData&) { playback.stop(); }};
+  Input Prepare{[this](Value& v) { items_.replace(prepareItems(store_.entry(v.toInteger()))); }};
+  Input AddMelody{[this](Value& v) { store_.add(v.toText()); }};
+  Input Start{[this](Value&) { playback_.start(); }};
+  Input Stop{[this](Value&) { playback_.stop(); }};
 
-  explicit TClassMultiElementEx_E53228(platform::ToneDevice& tones);
+  explicit MelodyPlayer(platform::ToneDevice& tones);
 
  private:
-  MelodyStore store;
-  ItemList items;
-  PlaybackLoop playback;  // destroyed first: a playing thread is stopped and joined
+  MelodyStore store_;
+  ItemList items_;
+  PlaybackLoop playback_;  // destroyed first: a playing thread is stopped and joined
 };
 
 }  // namespace zelmo

@@ -6,9 +6,9 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E6F0DC : public SizeToggle {
+class HeightToggle : public SizeToggle {
  public:
-  TClassMultiElementEx_E6F0DC() : SizeToggle("183", "93", "^", "V") {}
+  HeightToggle() : SizeToggle("183", "93", "^", "V") {}
 };
 
 }  // namespace zelmo

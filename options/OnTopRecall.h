@@ -11,7 +11,7 @@ namespace zelmo {
 class OnTopRecall {
  public:
   // inputs
-  Input Recall{[this](TData& v) { recall(v); }};
+  Input Recall{[this](Value& v) { recall(v); }};
   // outputs
   Output Tick;   // 0: the on-top box's Check
   Output OnTop;  // 1: the on-top tool's SetOnTop
@@ -19,10 +19,10 @@ class OnTopRecall {
   DataIn Option;  // the settings variable "поверх всех окон"
 
  private:
-  void recall(TData& run) {
-    if (readOperand(Option, TData(0), run).toInteger() == 0) return;
-    Tick.fire(TData(1));
-    OnTop.fire(TData(1));
+  void recall(Value& run) {
+    if (readOperand(Option, Value(0), run).toInteger() == 0) return;
+    Tick.fire(Value(1));
+    OnTop.fire(Value(1));
   }
 };
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "components/core/Points.h"
-#include "components/kinds/THIHub.h"
-#include "components/kinds/THISwitch.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/Switch.h"
 
 namespace zelmo {
 
 class SizeToggle {
  public:
   // inputs
-  Input Toggle{[this](TData& v) { sizeSwitch.Flip(v); }};
+  Input Toggle{[this](Value& v) { sizeSwitch_.Flip(v); }};
   // outputs
   Output Size;     // 0: the size as text, in pixels
   Output Caption;  // 1: the button's caption
@@ -23,9 +23,9 @@ class SizeToggle {
              std::string offCaption);
 
  private:
-  THISwitch captionSwitch;
-  THISwitch sizeSwitch;
-  THIHub sizeFanOut{2};
+  kinds::Switch captionSwitch_;
+  kinds::Switch sizeSwitch_;
+  kinds::FanOut sizeFanOut_{2};
 };
 
 }  // namespace zelmo

@@ -1,18 +1,17 @@
-#include "options/TClassMultiElementEx_E64AF0.h"
+#include "options/StartWithSystem.h"
 
 namespace zelmo {
 
-TClassMultiElementEx_E64AF0::TClassMultiElementEx_E64AF0(platform::Desktop& desktop,
-                                                         const ErrorBox& errorBox)
-    : registryWriter(desktop, "Zelmob.exe", errorBox),
-      pathJoiner("", "Zelmo.exe"),
-      programDirectory(desktop) {
-  connect(registryWriter.Data, pathMemory.Value);
-  connect(pathJoiner.First, programDirectory.Directory);
-  connect(pathJoiner.Result, pathMemory.Set);
+StartWithSystem::StartWithSystem(platform::Desktop& desktop, const ErrorBox& errorBox)
+    : registryWriter_(desktop, "Zelmob.exe", errorBox),
+      pathJoiner_("", "Zelmo.exe"),
+      programDirectory_(desktop) {
+  connect(registryWriter_.Data, pathMemory_.Value);
+  connect(pathJoiner_.First, programDirectory_.Path);
+  connect(pathJoiner_.Result, pathMemory_.Set);
   // Output 0 is left unconnected.
-  connect(registerFanOut.Out[1], pathJoiner.Join);
-  connect(registerFanOut.Out[2], registryWriter.Write);
+  connect(registerFanOut_.Out[1], pathJoiner_.Join);
+  connect(registerFanOut_.Out[2], registryWriter_.Write);
 }
 
 }  // namespace zelmo

@@ -4,29 +4,29 @@
 // directory; a failed write shows the error box once.
 
 #include "components/core/Points.h"
+#include "components/kinds/Concat.h"
+#include "components/kinds/Directory.h"
 #include "components/kinds/ErrorBox.h"
-#include "components/kinds/THIDir.h"
-#include "components/kinds/THIHub.h"
-#include "components/kinds/THIMemory.h"
-#include "components/kinds/THIRegistry.h"
-#include "components/kinds/THIStrCat.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/Memory.h"
+#include "components/kinds/Registry.h"
 #include "components/platform/Services.h"
 
 namespace zelmo {
 
-class TClassMultiElementEx_E64AF0 {
+class StartWithSystem {
  public:
   // inputs
-  Input Register{[this](TData& v) { registerFanOut.Event(v); }};
+  Input Register{[this](Value& v) { registerFanOut_.Event(v); }};
 
-  TClassMultiElementEx_E64AF0(platform::Desktop& desktop, const ErrorBox& errorBox);
+  StartWithSystem(platform::Desktop& desktop, const ErrorBox& errorBox);
 
  private:
-  THIRegistry registryWriter;
-  THIMemory pathMemory;
-  THIStrCat pathJoiner;
-  THIDir programDirectory;
-  THIHub registerFanOut{3};
+  kinds::Registry registryWriter_;
+  kinds::Memory pathMemory_;
+  kinds::Concat pathJoiner_;
+  kinds::Directory programDirectory_;
+  kinds::FanOut registerFanOut_{3};
 };
 
 }  // namespace zelmo

@@ -6,9 +6,9 @@
 
 namespace zelmo {
 
-class TClassMultiElementEx_E6B034 : public SizeToggle {
+class WidthToggle : public SizeToggle {
  public:
-  TClassMultiElementEx_E6B034() : SizeToggle("423", "195", "<", ">") {}
+  WidthToggle() : SizeToggle("423", "195", "<", ">") {}
 };
 
 }  // namespace zelmo

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "alarm/TClassChildGroupBox_E3E208.h"
-#include "alarm/TClassMultiElementEx_E3CED0.h"
-#include "alarm/TClassMultiElementEx_E4F020.h"
+#include "alarm/CountdownPanel.h"
+#include "alarm/DayWords.h"
+#include "alarm/RemainingSplit.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo {
@@ -18,7 +18,7 @@ namespace {
 // 1 day 2 hours 3 minutes 4.5 seconds, so every unit's text changes now and then.
 struct Countdown {
   double days = 1.0 + (2 * 3600 + 3 * 60 + 4.5) / 86400.0;
-  DataOut Remaining{[this] { return TData(days); }};
+  DataOut Remaining{[this] { return Value(days); }};
   void tick() {
     days -= 1.0 / 86400.0;
     if (days <= 0.0) days += 2.0;
@@ -29,13 +29,13 @@ void CountdownPanelTick(benchmark::State& state) {
   testing::TestPlatform tp;
   std::unique_ptr<platform::MainWindow> window = tp.windows.createMainWindow();
   Countdown countdown;
-  TClassChildGroupBox_E3E208 panel(tp.windows, *window);
+  CountdownPanel panel(tp.windows, *window);
   connect(panel.Remaining, countdown.Remaining);
   EventDelivery::switchOn();
   const testing::TestControl& display = *tp.windows.nth(testing::ControlKind::Edit, 0);
   for (auto _ : state) {
     countdown.tick();
-    panel.Refresh(TData(countdown.days));
+    panel.Refresh(Value(countdown.days));
     benchmark::DoNotOptimize(display.text.data());
   }
 }
@@ -43,7 +43,7 @@ BENCHMARK(CountdownPanelTick);
 
 void SplitOnly(benchmark::State& state) {
   Countdown countdown;
-  TClassMultiElementEx_E3CED0 split;
+  RemainingSplit split;
   connect(split.Remaining, countdown.Remaining);
   EventDelivery::switchOn();
   for (auto _ : state) {
@@ -56,8 +56,8 @@ BENCHMARK(SplitOnly);
 
 void DayWordsOnly(benchmark::State& state) {
   double count = 0;
-  DataOut source{[&count] { return TData(count); }};
-  TClassMultiElementEx_E4F020 words;
+  DataOut source{[&count] { return Value(count); }};
+  DayWords words;
   connect(words.Count, source);
   EventDelivery::switchOn();
   for (auto _ : state) {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "components/platform/test/TestPlatform.h"
+#include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyItems.h"
-#include "melody/TClassChildGroupBox_E71028.h"
-#include "melody/TClassMultiElementEx_E53228.h"
-#include "melody/TClassMultiElementEx_E54794.h"
+#include "melody/MelodyPanel.h"
+#include "melody/MelodyPlayer.h"
 #include "tests/melody/BadBases.h"
 
 namespace zelmo {
@@ -23,9 +23,9 @@ std::string melodyOfNotes(int notes) {
 
 void PrepareTenThousandNotes(benchmark::State& state) {
   testing::TestToneDevice tones;
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData(melodyOfNotes(10000)));
-  for (auto _ : state) player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value(melodyOfNotes(10000)));
+  for (auto _ : state) player.Prepare(Value(0));
 }
 BENCHMARK(PrepareTenThousandNotes)->Unit(benchmark::kMicrosecond);
 
@@ -37,16 +37,16 @@ void loadBase(benchmark::State& state, const std::string& base) {
     auto platform = std::make_unique<testing::TestPlatform>();
     platform->memoryFiles.files["Speaker.txt"] = base;
     auto window = platform->windows.createMainWindow();
-    auto panel = std::make_unique<TClassChildGroupBox_E71028>(platform->windows, *window);
-    auto loader = std::make_unique<TClassMultiElementEx_E54794>(platform->memoryFiles);
-    auto player = std::make_unique<TClassMultiElementEx_E53228>(platform->tones);
+    auto panel = std::make_unique<MelodyPanel>(platform->windows, *window);
+    auto loader = std::make_unique<MelodyBaseLoader>(platform->memoryFiles);
+    auto player = std::make_unique<MelodyPlayer>(platform->tones);
     connect(loader->MelodyName, panel->AddName);
     connect(loader->MelodyNotes, player->AddMelody);
     EventDelivery::switchOn();
     state.ResumeTiming();
 
     loader->Load();
-    player->Prepare(TData(0));
+    player->Prepare(Value(0));
 
     state.PauseTiming();
     benchmark::DoNotOptimize(panel->Count());

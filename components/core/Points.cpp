@@ -2,13 +2,13 @@
 
 namespace zelmo {
 
-TData readOperand(const DataIn& point, const TData& setting, TData& run) {
+Value readOperand(const DataIn& point, const Value& setting, Value& run) {
   if (point.isWired()) {
-    TData answer = point.pull();
+    Value answer = point.pull();
     if (!answer.isBreak()) return answer.head();
   }
   if (setting.isSet() || run.isNull()) return setting;
-  TData value = run.head();
+  Value value = run.head();
   run.consumeHead();
   return value;
 }

@@ -7,21 +7,21 @@
 #include <utility>
 
 #include "components/core/EventDelivery.h"
-#include "components/core/TData.h"
+#include "components/core/Value.h"
 
 namespace zelmo {
 
 class Input {
  public:
-  using Action = std::function<void(TData&)>;
+  using Action = std::function<void(Value&)>;
   explicit Input(Action action) : action_(std::move(action)) {}
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  void operator()(TData& value) const { action_(value); }
-  void operator()(TData&& value) const { action_(value); }
+  void operator()(Value& value) const { action_(value); }
+  void operator()(Value&& value) const { action_(value); }
   void operator()() const {
-    TData empty;
+    Value empty;
     action_(empty);
   }
 
@@ -35,31 +35,31 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  void fire(TData value) const {
+  void fire(Value value) const {
     if (target_ && EventDelivery::isOn()) target_(value);
   }
-  void fire() const { fire(TData()); }
+  void fire() const { fire(Value()); }
 
   void wireTo(const Input& input) {
-    target_ = [&input](TData& v) { input(v); };
+    target_ = [&input](Value& v) { input(v); };
   }
   // A block passes an inner component's event on through its own output.
   void wireTo(const Output& outer) {
-    target_ = [&outer](TData& v) { outer.fire(std::move(v)); };
+    target_ = [&outer](Value& v) { outer.fire(std::move(v)); };
   }
 
  private:
-  std::function<void(TData&)> target_;
+  std::function<void(Value&)> target_;
 };
 
 class DataOut {
  public:
-  using Answer = std::function<TData()>;
+  using Answer = std::function<Value()>;
   explicit DataOut(Answer answer) : answer_(std::move(answer)) {}
   DataOut(const DataOut&) = delete;
   DataOut& operator=(const DataOut&) = delete;
 
-  TData operator()() const { return answer_(); }
+  Value operator()() const { return answer_(); }
 
  private:
   Answer answer_;
@@ -71,7 +71,7 @@ class DataIn {
   DataIn(const DataIn&) = delete;
   DataIn& operator=(const DataIn&) = delete;
 
-  TData pull() const { return source_ ? source_() : TData::breakValue(); }
+  Value pull() const { return source_ ? source_() : Value::breakValue(); }
   bool isWired() const { return static_cast<bool>(source_); }
 
   void wireTo(const DataOut& out) {
@@ -83,7 +83,7 @@ class DataIn {
   }
 
  private:
-  std::function<TData()> source_;
+  std::function<Value()> source_;
 };
 
 // The wiring verbs, so that a constructor reads like a wiring table.
@@ -103,6 +103,6 @@ inline void connect(DataIn& inner, const DataIn& outer) {
 // Reads one operand of a run: the wired data point unless it answers Break, else the
 // component's own setting when that is given (or the run's value is NULL), else the
 // head of the run's value, which is consumed so that the next operand gets the next one.
-TData readOperand(const DataIn& point, const TData& setting, TData& run);
+Value readOperand(const DataIn& point, const Value& setting, Value& run);
 
 }  // namespace zelmo

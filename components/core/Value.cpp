@@ -1,4 +1,4 @@
-#include "components/core/TData.h"
+#include "components/core/Value.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,28 +7,28 @@
 
 namespace zelmo {
 
-TData TData::breakValue() {
-  TData v;
+Value Value::breakValue() {
+  Value v;
   v.kind_ = Kind::Break;
   return v;
 }
 
-TData::TData(const TData& other)
+Value::Value(const Value& other)
     : kind_(other.kind_),
       int_(other.int_),
       real_(other.real_),
       text_(other.text_),
-      next_(other.next_ ? std::make_unique<TData>(*other.next_) : nullptr) {}
+      next_(other.next_ ? std::make_unique<Value>(*other.next_) : nullptr) {}
 
-TData& TData::operator=(const TData& other) {
+Value& Value::operator=(const Value& other) {
   if (this != &other) {
-    TData copy(other);
+    Value copy(other);
     *this = std::move(copy);
   }
   return *this;
 }
 
-std::string TData::toText() const {
+std::string Value::toText() const {
   switch (kind_) {
     case Kind::Integer:
       return std::to_string(int_);
@@ -41,7 +41,7 @@ std::string TData::toText() const {
   }
 }
 
-int32_t TData::toInteger() const {
+int32_t Value::toInteger() const {
   switch (kind_) {
     case Kind::Integer:
       return int_;
@@ -54,7 +54,7 @@ int32_t TData::toInteger() const {
   }
 }
 
-double TData::toReal() const {
+double Value::toReal() const {
   switch (kind_) {
     case Kind::Integer:
       return int_;
@@ -67,7 +67,7 @@ double TData::toReal() const {
   }
 }
 
-bool TData::isSet() const {
+bool Value::isSet() const {
   switch (kind_) {
     case Kind::Null:
       return false;
@@ -82,23 +82,23 @@ bool TData::isSet() const {
   }
 }
 
-void TData::append(TData value) {
-  TData* last = this;
+void Value::append(Value value) {
+  Value* last = this;
   while (last->next_) last = last->next_.get();
-  last->next_ = std::make_unique<TData>(std::move(value));
+  last->next_ = std::make_unique<Value>(std::move(value));
 }
 
-void TData::consumeHead() {
+void Value::consumeHead() {
   if (next_) {
-    std::unique_ptr<TData> rest = std::move(next_);
+    std::unique_ptr<Value> rest = std::move(next_);
     *this = std::move(*rest);
   } else {
-    *this = TData();
+    *this = Value();
   }
 }
 
-TData TData::head() const {
-  TData copy;
+Value Value::head() const {
+  Value copy;
   copy.kind_ = kind_;
   copy.int_ = int_;
   copy.real_ = real_;

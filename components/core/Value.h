@@ -33,20 +33,20 @@ enum class Kind : int {
   Break = 21,
 };
 
-class TData {
+class Value {
  public:
-  TData() = default;
-  TData(int32_t i) : kind_(Kind::Integer), int_(i) {}
-  TData(double r) : kind_(Kind::Real), real_(r) {}
-  TData(std::string s) : kind_(Kind::String), text_(std::move(s)) {}
-  TData(const char* s) : kind_(Kind::String), text_(s) {}
-  static TData breakValue();
+  Value() = default;
+  Value(int32_t i) : kind_(Kind::Integer), int_(i) {}
+  Value(double r) : kind_(Kind::Real), real_(r) {}
+  Value(std::string s) : kind_(Kind::String), text_(std::move(s)) {}
+  Value(const char* s) : kind_(Kind::String), text_(s) {}
+  static Value breakValue();
 
-  TData(const TData& other);
-  TData& operator=(const TData& other);
-  TData(TData&&) noexcept = default;
-  TData& operator=(TData&&) noexcept = default;
-  ~TData() = default;
+  Value(const Value& other);
+  Value& operator=(const Value& other);
+  Value(Value&&) noexcept = default;
+  Value& operator=(Value&&) noexcept = default;
+  ~Value() = default;
 
   Kind kind() const { return kind_; }
   bool isNull() const { return kind_ == Kind::Null; }
@@ -62,19 +62,19 @@ class TData {
   bool isSet() const;
 
   // The chain: one event may carry several values.
-  const TData* next() const { return next_.get(); }
-  void append(TData value);
+  const Value* next() const { return next_.get(); }
+  void append(Value value);
   // Drops the head of the chain: the next value, or NULL, takes its place.
   void consumeHead();
   // A copy of the head alone, without its chain.
-  TData head() const;
+  Value head() const;
 
  private:
   Kind kind_ = Kind::Null;
   int32_t int_ = 0;
   double real_ = 0.0;
   std::string text_;
-  std::unique_ptr<TData> next_;
+  std::unique_ptr<Value> next_;
 };
 
 // A real in fixed notation with 15 significant digits, never in exponent form,

@@ -3,37 +3,37 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIMath {
+class Arithmetic {
  public:
   enum class Op { Subtract };
 
   // inputs
-  Input Calc{[this](TData& v) { calc(v); }};
+  Input Calc{[this](zelmo::Value& v) { calc(v); }};
   // outputs
   Output Result;
   // data points
   DataIn Op1;
   DataIn Op2;
-  DataOut Value{[this] { return TData(result_); }};
+  DataOut Value{[this] { return zelmo::Value(result_); }};
 
-  explicit THIMath(Op op) : op_(op) {}
+  explicit Arithmetic(Op op) : op_(op) {}
 
  private:
-  void calc(TData& run) {
-    double a = readOperand(Op1, TData(), run).toReal();
-    double b = readOperand(Op2, TData(), run).toReal();
+  void calc(zelmo::Value& run) {
+    double a = readOperand(Op1, zelmo::Value(), run).toReal();
+    double b = readOperand(Op2, zelmo::Value(), run).toReal();
     switch (op_) {
       case Op::Subtract:
         result_ = a - b;
         break;
     }
-    Result.fire(TData(result_));
+    Result.fire(zelmo::Value(result_));
   }
 
   Op op_;
   double result_ = 0.0;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

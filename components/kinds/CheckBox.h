@@ -8,28 +8,28 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THICheckBox : public ControlPoints {
+class CheckBox : public ControlPoints {
  public:
   // inputs
-  Input Check{[this](TData& v) { box_->setChecked(v.toInteger() != 0); }};
+  Input Check{[this](Value& v) { box_->setChecked(v.toInteger() != 0); }};
   // outputs
   Output Changed;
   // data points
-  DataOut State{[this] { return TData(box_->isChecked() ? 1 : 0); }};
+  DataOut State{[this] { return Value(box_->isChecked() ? 1 : 0); }};
 
-  THICheckBox(platform::Windows& windows, platform::Container& parent, const Look& look)
-      : THICheckBox(windows.createCheckBox(parent), look) {}
+  CheckBox(platform::Windows& windows, platform::Container& parent, const Look& look)
+      : CheckBox(windows.createCheckBox(parent), look) {}
 
  private:
-  THICheckBox(std::unique_ptr<platform::CheckBox> box, const Look& look)
+  CheckBox(std::unique_ptr<platform::CheckBox> box, const Look& look)
       : ControlPoints(*box), box_(std::move(box)) {
     applyLook(*box_, look);
-    box_->onChange([this](int state) { Changed.fire(TData(state)); });
+    box_->onChange([this](int state) { Changed.fire(Value(state)); });
   }
 
   std::unique_ptr<platform::CheckBox> box_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -5,28 +5,28 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIStrCat {
+class Concat {
  public:
   // inputs
-  Input Join{[this](TData& v) { join(v); }};
+  Input Join{[this](Value& v) { join(v); }};
   // outputs
   Output Result;
   // data points
   DataIn First;
   DataIn Second;
-  DataOut Text{[this] { return TData(text_); }};
+  DataOut Text{[this] { return Value(text_); }};
 
-  THIStrCat(std::string first, std::string second)
+  Concat(std::string first, std::string second)
       : first_(std::move(first)), second_(std::move(second)) {}
 
  private:
-  void join(TData& run) {
-    std::string a = readOperand(First, TData(first_), run).toText();
-    std::string b = readOperand(Second, TData(second_), run).toText();
+  void join(Value& run) {
+    std::string a = readOperand(First, Value(first_), run).toText();
+    std::string b = readOperand(Second, Value(second_), run).toText();
     text_ = a + b;
-    Result.fire(TData(text_));
+    Result.fire(Value(text_));
   }
 
   std::string first_;
@@ -34,4 +34,4 @@ class THIStrCat {
   std::string text_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

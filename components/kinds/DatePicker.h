@@ -8,19 +8,19 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIDatePicker : public ControlPoints {
+class DatePicker : public ControlPoints {
  public:
   // data points
-  DataOut Value{[this] { return TData(dayNumber(picker_->value())); }};
+  DataOut Value{[this] { return zelmo::Value(dayNumber(picker_->value())); }};
 
-  THIDatePicker(platform::Windows& windows, platform::Container& parent, const Look& look,
-                platform::PickerKind kind)
-      : THIDatePicker(windows.createPicker(parent, kind), look) {}
+  DatePicker(platform::Windows& windows, platform::Container& parent, const Look& look,
+             platform::PickerKind kind)
+      : DatePicker(windows.createPicker(parent, kind), look) {}
 
  private:
-  THIDatePicker(std::unique_ptr<platform::Picker> picker, const Look& look)
+  DatePicker(std::unique_ptr<platform::Picker> picker, const Look& look)
       : ControlPoints(*picker), picker_(std::move(picker)) {
     applyLook(*picker_, look);
   }
@@ -28,4 +28,4 @@ class THIDatePicker : public ControlPoints {
   std::unique_ptr<platform::Picker> picker_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

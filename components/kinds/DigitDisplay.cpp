@@ -1,10 +1,10 @@
-#include "components/kinds/THILedNumber.h"
+#include "components/kinds/DigitDisplay.h"
 
 #include "components/kinds/SevenSegment.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-THILedNumber::THILedNumber(platform::Windows& windows, platform::Container& parent,
+DigitDisplay::DigitDisplay(platform::Windows& windows, platform::Container& parent,
                            const Look& look, platform::Color lit)
     : display_(windows.createPainted(parent)),
       lit_(lit),
@@ -15,9 +15,9 @@ THILedNumber::THILedNumber(platform::Windows& windows, platform::Container& pare
       [this](platform::Canvas& canvas) { drawSevenSegment(canvas, text_, lit_, background_); });
 }
 
-void THILedNumber::show(std::string text) {
+void DigitDisplay::show(std::string text) {
   text_ = std::move(text);
   display_->repaint();
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -8,15 +8,15 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THILedNumber {
+class DigitDisplay {
  public:
   // inputs
-  Input SetText{[this](TData& v) { show(v.toText()); }};
-  Input Raise{[this](TData&) { display_->raiseToTop(); }};
+  Input SetText{[this](Value& v) { show(v.toText()); }};
+  Input Raise{[this](Value&) { display_->raiseToTop(); }};
 
-  THILedNumber(platform::Windows& windows, platform::Container& parent, const Look& look,
+  DigitDisplay(platform::Windows& windows, platform::Container& parent, const Look& look,
                platform::Color lit);
 
  private:
@@ -28,4 +28,4 @@ class THILedNumber {
   std::string text_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

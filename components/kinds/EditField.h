@@ -7,16 +7,16 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIEdit : public ControlPoints {
+class EditField : public ControlPoints {
  public:
-  THIEdit(platform::Windows& windows, platform::Container& parent, const Look& look,
-          const platform::EditStyle& style)
-      : THIEdit(windows.createEdit(parent, style), look) {}
+  EditField(platform::Windows& windows, platform::Container& parent, const Look& look,
+            const platform::EditStyle& style)
+      : EditField(windows.createEdit(parent, style), look) {}
 
  private:
-  THIEdit(std::unique_ptr<platform::Control> edit, const Look& look)
+  EditField(std::unique_ptr<platform::Control> edit, const Look& look)
       : ControlPoints(*edit), edit_(std::move(edit)) {
     applyLook(*edit_, look);
   }
@@ -24,4 +24,4 @@ class THIEdit : public ControlPoints {
   std::unique_ptr<platform::Control> edit_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -1,33 +1,33 @@
-#include "components/kinds/THIMathParse.h"
+#include "components/kinds/Evaluator.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-THIMathParse::THIMathParse(std::string formula, int arguments, ResultKind kind, ErrorBox errorBox,
-                           TData defaultResult)
+Evaluator::Evaluator(std::string formula, int arguments, ResultKind kind, ErrorBox errorBox,
+                     zelmo::Value defaultResult)
     : Arg(static_cast<size_t>(arguments)),
       formula_(std::move(formula), arguments),
       kind_(kind),
       errorBox_(std::move(errorBox)),
       result_(std::move(defaultResult)) {}
 
-std::string THIMathParse::errorText(Formula::Outcome outcome) {
+std::string Evaluator::errorText(Formula::Outcome outcome) {
   const char* head = outcome.fault == Formula::Fault::Syntax
                          ? "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции "
                          : "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ";
   return head + std::to_string(outcome.position);
 }
 
-void THIMathParse::calc(TData& run) {
+void Evaluator::calc(zelmo::Value& run) {
   Formula::Outcome outcome = formula_.evaluate([this, &run](int number) {
-    return readOperand(Arg[static_cast<size_t>(number) - 1], TData(), run).toReal();
+    return readOperand(Arg[static_cast<size_t>(number) - 1], zelmo::Value(), run).toReal();
   });
   if (outcome.fault != Formula::Fault::None) {
     if (errorBox_) errorBox_(errorText(outcome));
     return;
   }
-  result_ =
-      kind_ == ResultKind::Integer ? TData(roundHalfEven(outcome.value)) : TData(outcome.value);
+  result_ = kind_ == ResultKind::Integer ? zelmo::Value(roundHalfEven(outcome.value))
+                                         : zelmo::Value(outcome.value);
   Result.fire(result_);
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -11,32 +11,32 @@
 #include "components/kinds/ErrorBox.h"
 #include "components/kinds/Formula.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIMathParse {
+class Evaluator {
  public:
   enum class ResultKind { Real, Integer };
   // inputs
-  Input Calc{[this](TData& v) { calc(v); }};
+  Input Calc{[this](zelmo::Value& v) { calc(v); }};
   // outputs
   Output Result;
   // data points
   std::vector<DataIn> Arg;  // %1 is Arg[0]
   DataOut Value{[this] { return result_; }};
 
-  THIMathParse(std::string formula, int arguments, ResultKind kind, ErrorBox errorBox = {},
-               TData defaultResult = TData(0.0));
+  Evaluator(std::string formula, int arguments, ResultKind kind, ErrorBox errorBox = {},
+            zelmo::Value defaultResult = zelmo::Value(0.0));
 
   // The texts of the error box, followed by the position in the formula.
   static std::string errorText(Formula::Outcome outcome);
 
  private:
-  void calc(TData& run);
+  void calc(zelmo::Value& run);
 
   Formula formula_;
   ResultKind kind_;
   ErrorBox errorBox_;
-  TData result_;
+  zelmo::Value result_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

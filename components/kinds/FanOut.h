@@ -6,21 +6,21 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIHub {
+class FanOut {
  public:
   // inputs
-  Input Event{[this](TData& v) { fanOut(v); }};
+  Input Event{[this](Value& v) { fanOut(v); }};
   // outputs
   std::vector<Output> Out;
 
-  explicit THIHub(int outputs) : Out(static_cast<size_t>(outputs)) {}
+  explicit FanOut(int outputs) : Out(static_cast<size_t>(outputs)) {}
 
  private:
-  void fanOut(const TData& value) {
+  void fanOut(const Value& value) {
     for (const Output& out : Out) out.fire(value);
   }
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

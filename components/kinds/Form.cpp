@@ -1,12 +1,11 @@
-#include "components/kinds/THIMainForm.h"
+#include "components/kinds/Form.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-THIMainForm::THIMainForm(platform::Windows& windows, int left, int top, const Look& look)
-    : THIMainForm(windows.createMainWindow(), left, top, look) {}
+Form::Form(platform::Windows& windows, int left, int top, const Look& look)
+    : Form(windows.createMainWindow(), left, top, look) {}
 
-THIMainForm::THIMainForm(std::unique_ptr<platform::MainWindow> window, int left, int top,
-                         const Look& look)
+Form::Form(std::unique_ptr<platform::MainWindow> window, int left, int top, const Look& look)
     : ControlPoints(*window), window_(std::move(window)) {
   window_->setFont(look.font);
   window_->setBackground(look.background);
@@ -17,15 +16,15 @@ THIMainForm::THIMainForm(std::unique_ptr<platform::MainWindow> window, int left,
   window_->onClose([this] { close(); });
 }
 
-void THIMainForm::start() {
+void Form::start() {
   EventDelivery::switchOn();
   Created.fire();
   window_->show();
 }
 
-void THIMainForm::close() {
+void Form::close() {
   Closing.fire();
   EventDelivery::switchOff();
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -9,23 +9,23 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIMainForm : public ControlPoints {
+class Form : public ControlPoints {
  public:
   // inputs
   Input SetWidth{
-      [this](TData& v) { window_->setOuterSize(v.toInteger(), window_->outerHeight()); }};
+      [this](Value& v) { window_->setOuterSize(v.toInteger(), window_->outerHeight()); }};
   Input SetHeight{
-      [this](TData& v) { window_->setOuterSize(window_->outerWidth(), v.toInteger()); }};
+      [this](Value& v) { window_->setOuterSize(window_->outerWidth(), v.toInteger()); }};
   // outputs
   Output Created;
   Output Closing;
   // data points
-  DataOut Handle{[this] { return TData(static_cast<int32_t>(window_->handle())); }};
+  DataOut Handle{[this] { return Value(static_cast<int32_t>(window_->handle())); }};
 
   // The window is created hidden at its position and outer size.
-  THIMainForm(platform::Windows& windows, int left, int top, const Look& look);
+  Form(platform::Windows& windows, int left, int top, const Look& look);
 
   // The start step: Created, and when everything it started has finished, visible.
   void start();
@@ -33,10 +33,10 @@ class THIMainForm : public ControlPoints {
   platform::MainWindow& window() { return *window_; }
 
  private:
-  THIMainForm(std::unique_ptr<platform::MainWindow> window, int left, int top, const Look& look);
+  Form(std::unique_ptr<platform::MainWindow> window, int left, int top, const Look& look);
   void close();
 
   std::unique_ptr<platform::MainWindow> window_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

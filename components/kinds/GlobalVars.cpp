@@ -15,19 +15,19 @@ std::string normalName(std::string_view name) {
 }
 
 // Created on first use, so that components built during static initialisation find it.
-std::map<std::string, TData, std::less<>>& table() {
-  static std::map<std::string, TData, std::less<>> cells;
+std::map<std::string, Value, std::less<>>& table() {
+  static std::map<std::string, Value, std::less<>> cells;
   return cells;
 }
 
 }  // namespace
 
-TData& GlobalVars::cell(std::string_view name) {
+Value& GlobalVars::cell(std::string_view name) {
   return table()[normalName(name)];
 }
 
 void GlobalVars::emptyAllForTests() {
-  for (auto& [name, value] : table()) value = TData();
+  for (auto& [name, value] : table()) value = Value();
 }
 
 }  // namespace zelmo

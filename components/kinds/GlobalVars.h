@@ -6,14 +6,14 @@
 
 #include <string_view>
 
-#include "components/core/TData.h"
+#include "components/core/Value.h"
 
 namespace zelmo {
 
 class GlobalVars {
  public:
   // The cell of that name, created empty (NULL) when there is none yet.
-  static TData& cell(std::string_view name);
+  static Value& cell(std::string_view name);
 
   // Tests build many schemes in one process: this empties every cell again, as at program
   // start, and keeps the cells themselves so that no component is left with a lost cell.

@@ -7,11 +7,11 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIGroupBox {
+class GroupBox {
  public:
-  THIGroupBox(platform::Windows& windows, platform::Container& parent, const Look& look)
+  GroupBox(platform::Windows& windows, platform::Container& parent, const Look& look)
       : box_(windows.createGroupBox(parent)), points_(*box_) {
     applyLook(*box_, look);
   }
@@ -24,4 +24,4 @@ class THIGroupBox {
   ControlPoints points_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -4,19 +4,19 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIIf_else {
+class IfElse {
  public:
   enum class Test { LessOrEqual, NotEqual };
 
   // inputs
-  Input Compare{[this](TData& v) { compare(v); }};
+  Input Compare{[this](Value& v) { compare(v); }};
   // outputs
   Output True;
   Output False;
 
-  THIIf_else(Test test, double operand) : test_(test), operand_(operand) {}
+  IfElse(Test test, double operand) : test_(test), operand_(operand) {}
 
   bool holds(double value) const {
     switch (test_) {
@@ -29,10 +29,10 @@ class THIIf_else {
   }
 
  private:
-  void compare(const TData& value) { (holds(value.toReal()) ? True : False).fire(value); }
+  void compare(const Value& value) { (holds(value.toReal()) ? True : False).fire(value); }
 
   Test test_;
   double operand_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -6,25 +6,25 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIIndexToChanel {
+class IndexToChannel {
  public:
   // inputs
-  Input Route{[this](TData& v) { route(v); }};
+  Input Route{[this](Value& v) { route(v); }};
   // outputs
   std::vector<Output> Channel;
   // data points
   DataIn Index;
 
-  explicit THIIndexToChanel(int channels) : Channel(static_cast<size_t>(channels)) {}
+  explicit IndexToChannel(int channels) : Channel(static_cast<size_t>(channels)) {}
 
  private:
-  void route(const TData& value) {
+  void route(const Value& value) {
     int index = Index.pull().toInteger();
     if (index >= 0 && static_cast<size_t>(index) < Channel.size())
       Channel[static_cast<size_t>(index)].fire(value);
   }
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

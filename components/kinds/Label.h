@@ -7,16 +7,16 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THILabel : public ControlPoints {
+class Label : public ControlPoints {
  public:
-  THILabel(platform::Windows& windows, platform::Container& parent, const Look& look,
-           const platform::LabelStyle& style)
-      : THILabel(windows.createLabel(parent, style), look) {}
+  Label(platform::Windows& windows, platform::Container& parent, const Look& look,
+        const platform::LabelStyle& style)
+      : Label(windows.createLabel(parent, style), look) {}
 
  private:
-  THILabel(std::unique_ptr<platform::Control> label, const Look& look)
+  Label(std::unique_ptr<platform::Control> label, const Look& look)
       : ControlPoints(*label), label_(std::move(label)) {
     applyLook(*label_, look);
   }
@@ -24,4 +24,4 @@ class THILabel : public ControlPoints {
   std::unique_ptr<platform::Control> label_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

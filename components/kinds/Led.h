@@ -9,33 +9,33 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THILED : public ControlPoints {
+class Led : public ControlPoints {
  public:
   // inputs
-  Input Flip{[this](TData&) { setState(!on_); }};
-  Input SwitchOff{[this](TData&) {
+  Input Flip{[this](Value&) { setState(!on_); }};
+  Input SwitchOff{[this](Value&) {
     if (on_) setState(false);
   }};
   // outputs
   Output Changed;
 
-  THILED(platform::Windows& windows, platform::Container& parent, const Look& look)
-      : THILED(windows.createIndicator(parent), look) {}
+  Led(platform::Windows& windows, platform::Container& parent, const Look& look)
+      : Led(windows.createIndicator(parent), look) {}
 
  private:
-  THILED(std::unique_ptr<platform::Control> led, const Look& look)
+  Led(std::unique_ptr<platform::Control> led, const Look& look)
       : ControlPoints(*led), led_(std::move(led)) {
     applyLook(*led_, look);
   }
   void setState(bool on) {
     on_ = on;
-    Changed.fire(TData(on_ ? 1 : 0));
+    Changed.fire(Value(on_ ? 1 : 0));
   }
 
   std::unique_ptr<platform::Control> led_;
   bool on_ = false;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

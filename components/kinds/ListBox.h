@@ -8,29 +8,29 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIListBox : public ControlPoints {
+class ListBox : public ControlPoints {
  public:
   // inputs
-  Input Add{[this](TData& v) { list_->addItem(v.toText()); }};
-  Input Select{[this](TData& v) { list_->select(v.toInteger()); }};
+  Input Add{[this](Value& v) { list_->addItem(v.toText()); }};
+  Input Select{[this](Value& v) { list_->select(v.toInteger()); }};
   // outputs
   Output Chosen;
   // data points
-  DataOut Count{[this] { return TData(list_->count()); }};
+  DataOut Count{[this] { return Value(list_->count()); }};
 
-  THIListBox(platform::Windows& windows, platform::Container& parent, const Look& look)
-      : THIListBox(windows.createListBox(parent), look) {}
+  ListBox(platform::Windows& windows, platform::Container& parent, const Look& look)
+      : ListBox(windows.createListBox(parent), look) {}
 
  private:
-  THIListBox(std::unique_ptr<platform::ListBox> list, const Look& look)
+  ListBox(std::unique_ptr<platform::ListBox> list, const Look& look)
       : ControlPoints(*list), list_(std::move(list)) {
     applyLook(*list_, look);
-    list_->onUserChoice([this](int index) { Chosen.fire(TData(index)); });
+    list_->onUserChoice([this](int index) { Chosen.fire(Value(index)); });
   }
 
   std::unique_ptr<platform::ListBox> list_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -3,19 +3,19 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIMemory {
+class Memory {
  public:
   // inputs
-  Input Set{[this](TData& v) { value_ = v.head(); }};
+  Input Set{[this](zelmo::Value& v) { value_ = v.head(); }};
   // data points
   DataOut Value{[this] { return value_; }};
 
-  explicit THIMemory(TData initial = TData()) : value_(std::move(initial)) {}
+  explicit Memory(zelmo::Value initial = zelmo::Value()) : value_(std::move(initial)) {}
 
  private:
-  TData value_;
+  zelmo::Value value_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

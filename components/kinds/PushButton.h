@@ -7,18 +7,18 @@
 #include "components/kinds/Look.h"
 #include "components/platform/Windows.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIButton : public ControlPoints {
+class PushButton : public ControlPoints {
  public:
   // outputs
   Output Click;
 
-  THIButton(platform::Windows& windows, platform::Container& parent, const Look& look)
-      : THIButton(windows.createPushButton(parent), look) {}
+  PushButton(platform::Windows& windows, platform::Container& parent, const Look& look)
+      : PushButton(windows.createPushButton(parent), look) {}
 
  protected:
-  THIButton(std::unique_ptr<platform::Button> button, const Look& look)
+  PushButton(std::unique_ptr<platform::Button> button, const Look& look)
       : ControlPoints(*button), button_(std::move(button)) {
     applyLook(*button_, look);
     button_->onClick([this] { Click.fire(); });
@@ -29,11 +29,11 @@ class THIButton : public ControlPoints {
 };
 
 // A flat button with a one-pixel frame in its frame colour.
-class THIBitBtn : public THIButton {
+class FlatButton : public PushButton {
  public:
-  THIBitBtn(platform::Windows& windows, platform::Container& parent, const Look& look,
-            platform::Color frame)
-      : THIButton(windows.createFlatButton(parent, frame), look) {}
+  FlatButton(platform::Windows& windows, platform::Container& parent, const Look& look,
+             platform::Color frame)
+      : PushButton(windows.createFlatButton(parent, frame), look) {}
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -1,14 +1,14 @@
-#include "components/kinds/THIRegistry.h"
+#include "components/kinds/Registry.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-THIRegistry::THIRegistry(platform::Desktop& desktop, std::string valueName, ErrorBox errorBox)
+Registry::Registry(platform::Desktop& desktop, std::string valueName, ErrorBox errorBox)
     : desktop_(desktop), valueName_(std::move(valueName)), errorBox_(std::move(errorBox)) {}
 
-void THIRegistry::write(TData& run) {
-  const std::string programFile = readOperand(Data, TData(), run).toText();
+void Registry::write(Value& run) {
+  const std::string programFile = readOperand(Data, Value(), run).toText();
   if (desktop_.writeRunEntry(valueName_, programFile)) return;
   if (errorBox_) errorBox_(kWriteFailed);
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

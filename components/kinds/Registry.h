@@ -9,25 +9,25 @@
 #include "components/kinds/ErrorBox.h"
 #include "components/platform/Services.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIRegistry {
+class Registry {
  public:
   // inputs
-  Input Write{[this](TData& v) { write(v); }};
+  Input Write{[this](Value& v) { write(v); }};
   // data points
   DataIn Data;
 
   static constexpr const char* kWriteFailed = "Не удалось произвести запись в реестр";
 
-  THIRegistry(platform::Desktop& desktop, std::string valueName, ErrorBox errorBox);
+  Registry(platform::Desktop& desktop, std::string valueName, ErrorBox errorBox);
 
  private:
-  void write(TData& run);
+  void write(Value& run);
 
   platform::Desktop& desktop_;
   std::string valueName_;
   ErrorBox errorBox_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -4,21 +4,21 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIDoData {
+class Relay {
  public:
   // inputs
-  Input Do{[this](TData& v) { Result.fire(readOperand(Data, fallback_, v)); }};
+  Input Do{[this](Value& v) { Result.fire(readOperand(Data, fallback_, v)); }};
   // outputs
   Output Result;
   // data points
   DataIn Data;
 
-  explicit THIDoData(TData fallback = TData()) : fallback_(std::move(fallback)) {}
+  explicit Relay(Value fallback = Value()) : fallback_(std::move(fallback)) {}
 
  private:
-  TData fallback_;
+  Value fallback_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

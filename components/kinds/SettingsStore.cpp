@@ -1,14 +1,14 @@
-#include "components/kinds/THIGVarContainer.h"
+#include "components/kinds/SettingsStore.h"
 
 #include "components/core/LineList.h"
 #include "components/kinds/GlobalVars.h"
 #include "components/kinds/IniProfile.h"
 #include "components/kinds/ProgramDirectory.h"
 
-namespace zelmo {
-THIGVarContainer::THIGVarContainer(platform::Files& files, platform::Desktop& desktop,
-                                   std::string section, std::string fileName,
-                                   const std::string& entryList)
+namespace zelmo::kinds {
+SettingsStore::SettingsStore(platform::Files& files, platform::Desktop& desktop,
+                             std::string section, std::string fileName,
+                             const std::string& entryList)
     : files_(files),
       desktop_(desktop),
       section_(std::move(section)),
@@ -18,25 +18,25 @@ THIGVarContainer::THIGVarContainer(platform::Files& files, platform::Desktop& de
     const size_t equals = line.find('=');
     std::string name = line.substr(0, equals);
     std::string defaultText = equals == std::string::npos ? "" : line.substr(equals + 1);
-    TData& cell = GlobalVars::cell(name);
+    Value& cell = GlobalVars::cell(name);
     entries_.push_back({std::move(name), std::move(defaultText), cell});
   }
 }
 
-std::string THIGVarContainer::filePath() const {
+std::string SettingsStore::filePath() const {
   return programDirectory(desktop_.programPath()) + fileName_;
 }
 
-void THIGVarContainer::load() {
+void SettingsStore::load() {
   const IniProfile file(files_.readWhole(filePath()).value_or(""));
   for (Entry& entry : entries_) {
     std::string text = file.read(section_, entry.name).value_or(entry.defaultText);
     if (text.size() > kMaxValueBytes) text.resize(kMaxValueBytes);
-    entry.cell = TData(std::move(text));
+    entry.cell = Value(std::move(text));
   }
 }
 
-void THIGVarContainer::save() {
+void SettingsStore::save() {
   const std::string path = filePath();
   IniProfile file(files_.readWhole(path).value_or(""));
   for (const Entry& entry : entries_) file.write(section_, entry.name, entry.cell.toText());
@@ -44,4 +44,4 @@ void THIGVarContainer::save() {
   files_.replaceWhole(path, file.text());
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -11,25 +11,25 @@
 #include "components/core/Points.h"
 #include "components/platform/Services.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIGVarContainer {
+class SettingsStore {
  public:
   // inputs
-  Input LoadSettings{[this](TData&) { load(); }};
-  Input SaveSettings{[this](TData&) { save(); }};
+  Input LoadSettings{[this](Value&) { load(); }};
+  Input SaveSettings{[this](Value&) { save(); }};
 
   // The reading of a key is taken into a buffer of 2048 bytes with its terminating zero.
   static constexpr size_t kMaxValueBytes = 2047;
 
-  THIGVarContainer(platform::Files& files, platform::Desktop& desktop, std::string section,
-                   std::string fileName, const std::string& entryList);
+  SettingsStore(platform::Files& files, platform::Desktop& desktop, std::string section,
+                std::string fileName, const std::string& entryList);
 
  private:
   struct Entry {
     std::string name;
     std::string defaultText;
-    TData& cell;
+    Value& cell;
   };
 
   // The file beside the program, found afresh each time: the program may have been moved.
@@ -44,4 +44,4 @@ class THIGVarContainer {
   std::vector<Entry> entries_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

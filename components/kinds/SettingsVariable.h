@@ -7,19 +7,19 @@
 #include "components/core/Points.h"
 #include "components/kinds/GlobalVars.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIGlobalVar {
+class SettingsVariable {
  public:
   // inputs
-  Input Store{[this](TData& v) { cell_ = v.head(); }};
+  Input Store{[this](zelmo::Value& v) { cell_ = v.head(); }};
   // data points
   DataOut Value{[this] { return cell_; }};
 
-  explicit THIGlobalVar(std::string_view name) : cell_(GlobalVars::cell(name)) {}
+  explicit SettingsVariable(std::string_view name) : cell_(GlobalVars::cell(name)) {}
 
  private:
-  TData& cell_;
+  zelmo::Value& cell_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

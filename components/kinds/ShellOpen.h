@@ -7,14 +7,14 @@
 #include "components/core/Points.h"
 #include "components/platform/Services.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIWinExec {
+class ShellOpen {
  public:
   // inputs
-  Input Open{[this](TData&) { desktop_.open(target_); }};
+  Input Open{[this](Value&) { desktop_.open(target_); }};
 
-  THIWinExec(platform::Desktop& desktop, std::string target)
+  ShellOpen(platform::Desktop& desktop, std::string target)
       : desktop_(desktop), target_(std::move(target)) {}
 
  private:
@@ -22,4 +22,4 @@ class THIWinExec {
   std::string target_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

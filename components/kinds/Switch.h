@@ -4,30 +4,30 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THISwitch {
+class Switch {
  public:
   // inputs
-  Input Flip{[this](TData&) { flip(); }};
+  Input Flip{[this](zelmo::Value&) { flip(); }};
   // outputs
   Output Changed;
   // data points
   DataOut Value{[this] { return current(); }};
 
-  THISwitch(TData onValue, TData offValue)
+  Switch(zelmo::Value onValue, zelmo::Value offValue)
       : onValue_(std::move(onValue)), offValue_(std::move(offValue)) {}
 
  private:
-  const TData& current() const { return on_ ? onValue_ : offValue_; }
+  const zelmo::Value& current() const { return on_ ? onValue_ : offValue_; }
   void flip() {
     on_ = !on_;
     Changed.fire(current());
   }
 
-  TData onValue_;
-  TData offValue_;
+  zelmo::Value onValue_;
+  zelmo::Value offValue_;
   bool on_ = false;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -1,6 +1,6 @@
-#include "components/kinds/THIFormatStr.h"
+#include "components/kinds/TextFormat.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
 namespace {
 bool isDigit(char c) {
@@ -8,7 +8,7 @@ bool isDigit(char c) {
 }
 }  // namespace
 
-std::string THIFormatStr::fill(const std::string& mask, const std::vector<std::string>& args) {
+std::string TextFormat::fill(const std::string& mask, const std::vector<std::string>& args) {
   std::string out;
   out.reserve(mask.size());
   for (size_t i = 0; i < mask.size(); ++i) {
@@ -36,12 +36,12 @@ std::string THIFormatStr::fill(const std::string& mask, const std::vector<std::s
   return out;
 }
 
-void THIFormatStr::format(TData& run) {
+void TextFormat::format(Value& run) {
   std::vector<std::string> args;
   args.reserve(Arg.size());
-  for (const DataIn& arg : Arg) args.push_back(readOperand(arg, TData(), run).toText());
+  for (const DataIn& arg : Arg) args.push_back(readOperand(arg, Value(), run).toText());
   text_ = fill(mask_, args);
-  Result.fire(TData(text_));
+  Result.fire(Value(text_));
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

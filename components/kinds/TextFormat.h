@@ -8,29 +8,29 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIFormatStr {
+class TextFormat {
  public:
   // inputs
-  Input Format{[this](TData& v) { format(v); }};
+  Input Format{[this](Value& v) { format(v); }};
   // outputs
   Output Result;
   // data points
   std::vector<DataIn> Arg;  // %1 is Arg[0]
-  DataOut Text{[this] { return TData(text_); }};
+  DataOut Text{[this] { return Value(text_); }};
 
-  THIFormatStr(std::string mask, int arguments)
+  TextFormat(std::string mask, int arguments)
       : Arg(static_cast<size_t>(arguments)), mask_(std::move(mask)) {}
 
   // The mask filled with the given argument texts.
   static std::string fill(const std::string& mask, const std::vector<std::string>& args);
 
  private:
-  void format(TData& run);
+  void format(Value& run);
 
   std::string mask_;
   std::string text_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

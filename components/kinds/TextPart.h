@@ -6,9 +6,9 @@
 
 #include "components/core/Points.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIStrPart {
+class TextPart {
  public:
   enum class Missing {
     FireNothing,  // a text without the separator goes nowhere
@@ -16,31 +16,31 @@ class THIStrPart {
   };
 
   // inputs
-  Input Split{[this](TData& v) { split(v); }};
+  Input Split{[this](Value& v) { split(v); }};
   // outputs
   Output Left;
   Output Right;
   // data points
   DataIn Text;
 
-  THIStrPart(char separator, Missing missing) : separator_(separator), missing_(missing) {}
+  TextPart(char separator, Missing missing) : separator_(separator), missing_(missing) {}
 
  private:
-  void split(TData& run) {
-    std::string text = readOperand(Text, TData(), run).toText();
+  void split(Value& run) {
+    std::string text = readOperand(Text, Value(), run).toText();
     size_t at = text.find(separator_);
     if (at == std::string::npos) {
       if (missing_ == Missing::FireNothing) return;
-      Left.fire(TData(text));
-      Right.fire(TData(std::string()));
+      Left.fire(Value(text));
+      Right.fire(Value(std::string()));
       return;
     }
-    Left.fire(TData(text.substr(0, at)));
-    Right.fire(TData(text.substr(at + 1)));
+    Left.fire(Value(text.substr(0, at)));
+    Right.fire(Value(text.substr(at + 1)));
   }
 
   char separator_;
   Missing missing_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

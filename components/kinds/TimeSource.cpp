@@ -1,8 +1,8 @@
-#include "components/kinds/THITime.h"
+#include "components/kinds/TimeSource.h"
 
 #include "components/core/DayNumber.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
 namespace {
 
@@ -31,7 +31,7 @@ void replaceAll(std::string& text, char letter, const std::string& value) {
 
 }  // namespace
 
-std::string THITime::fill(const std::string& format, const LocalTime& t) {
+std::string TimeSource::fill(const std::string& format, const LocalTime& t) {
   std::string text = format;
   replaceAll(text, 'Y', twoDigits(t.year));
   replaceAll(text, 'M', twoDigits(t.month));
@@ -43,8 +43,8 @@ std::string THITime::fill(const std::string& format, const LocalTime& t) {
   return text;
 }
 
-double THITime::dayNumber() const {
+double TimeSource::dayNumber() const {
   return zelmo::dayNumber(clock_.now());
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

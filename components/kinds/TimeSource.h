@@ -7,15 +7,15 @@
 #include "components/core/Points.h"
 #include "components/platform/Services.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THITime {
+class TimeSource {
  public:
   // data points
-  DataOut Text{[this] { return TData(fill(format_, clock_.now())); }};
-  DataOut Day{[this] { return TData(dayNumber()); }};
+  DataOut Text{[this] { return Value(fill(format_, clock_.now())); }};
+  DataOut Day{[this] { return Value(dayNumber()); }};
 
-  THITime(const platform::Clock& clock, std::string format)
+  TimeSource(const platform::Clock& clock, std::string format)
       : clock_(clock), format_(std::move(format)) {}
 
   // Y, M, W, D, h, m and s are replaced, in that order and at every occurrence, by the
@@ -29,4 +29,4 @@ class THITime {
   std::string format_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

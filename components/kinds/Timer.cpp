@@ -1,17 +1,17 @@
-#include "components/kinds/THITimer.h"
+#include "components/kinds/Timer.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-THITimer::THITimer(platform::Timers& timers, int intervalMs, Starts starts)
+Timer::Timer(platform::Timers& timers, int intervalMs, Starts starts)
     : timer_(timers.createTimer(intervalMs, [this] { onTick(); })) {
   if (starts == Starts::Running) timer_->start();
 }
 
-void THITimer::onTick() {
+void Timer::onTick() {
   if (handling_) return;
   handling_ = true;
   Tick.fire();
   handling_ = false;
 }
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -7,19 +7,19 @@
 #include "components/core/Points.h"
 #include "components/platform/Services.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THITimer {
+class Timer {
  public:
   enum class Starts { Stopped, Running };
 
   // inputs
-  Input Start{[this](TData&) { timer_->start(); }};
-  Input Stop{[this](TData&) { timer_->stop(); }};
+  Input Start{[this](Value&) { timer_->start(); }};
+  Input Stop{[this](Value&) { timer_->stop(); }};
   // outputs
   Output Tick;
 
-  THITimer(platform::Timers& timers, int intervalMs, Starts starts);
+  Timer(platform::Timers& timers, int intervalMs, Starts starts);
 
  private:
   void onTick();
@@ -28,4 +28,4 @@ class THITimer {
   std::unique_ptr<platform::Timer> timer_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -6,19 +6,19 @@
 #include "components/core/Points.h"
 #include "components/platform/Services.h"
 
-namespace zelmo {
+namespace zelmo::kinds {
 
-class THIWinTools {
+class WindowTools {
  public:
   // inputs
-  Input SetOnTop{[this](TData& v) { setOnTop(v); }};
+  Input SetOnTop{[this](Value& v) { setOnTop(v); }};
   // data points
   DataIn Window;  // the window's native handle, as an integer
 
-  explicit THIWinTools(platform::Desktop& desktop) : desktop_(desktop) {}
+  explicit WindowTools(platform::Desktop& desktop) : desktop_(desktop) {}
 
  private:
-  void setOnTop(const TData& mode) {
+  void setOnTop(const Value& mode) {
     const bool topmost = !(mode.kind() == Kind::Integer && mode.toInteger() == 0);
     desktop_.setTopmost(Window.pull().toInteger(), topmost);
   }
@@ -26,4 +26,4 @@ class THIWinTools {
   platform::Desktop& desktop_;
 };
 
-}  // namespace zelmo
+}  // namespace zelmo::kinds

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "alarm/TClassChildGroupBox_E3E208.h"
-#include "alarm/TClassMultiElementEx_DF23C4.h"
+#include "alarm/CountdownPanel.h"
+#include "alarm/CountdownText.h"
 #include "components/platform/test/TestPlatform.h"
 #include "tests/alarm/Probes.h"
 
@@ -39,7 +39,7 @@ const Line kLines[] = {
 TEST(CountdownText, FiresOneLinePerRefresh) {
   Source remaining;
   Recorder lines;
-  TClassMultiElementEx_DF23C4 block;
+  CountdownText block;
   connect(block.Remaining, remaining.out);
   connect(block.Text, lines.in);
   EventDelivery::switchOn();
@@ -47,7 +47,7 @@ TEST(CountdownText, FiresOneLinePerRefresh) {
   for (const Line& line : kLines) {
     lines.values.clear();
     remaining.pulls = 0;
-    remaining.value = TData(line.remaining);
+    remaining.value = Value(line.remaining);
     block.Refresh();
     ASSERT_EQ(lines.values.size(), 1u) << line.what;
     EXPECT_EQ(lines.values[0].toText(), line.text) << line.what;
@@ -66,14 +66,14 @@ class CountdownPanelTest : public ::testing::Test {
   TestControl& display() const { return *tp.windows.nth(ControlKind::Edit, 0); }
 
   void refreshWith(double days) {
-    remaining.value = TData(days);
+    remaining.value = Value(days);
     panel.Refresh();
   }
 
   testing::TestPlatform tp;
   std::unique_ptr<platform::MainWindow> window = tp.windows.createMainWindow();
   Source remaining;
-  TClassChildGroupBox_E3E208 panel{tp.windows, *window};
+  CountdownPanel panel{tp.windows, *window};
 };
 
 TEST_F(CountdownPanelTest, DisplayStartsWithZeroDaysHoursAndMinutes) {
@@ -93,19 +93,19 @@ TEST_F(CountdownPanelTest, RefreshShowsTheLine) {
 
 // The alarm tick refreshes with the difference as its value; the line comes from Remaining.
 TEST_F(CountdownPanelTest, RefreshIgnoresItsValue) {
-  remaining.value = TData(remainingFor(0, 0, 2, 0));
-  panel.Refresh(TData(5.0));
+  remaining.value = Value(remainingFor(0, 0, 2, 0));
+  panel.Refresh(Value(5.0));
   EXPECT_EQ(display().text, "  2 минуты 0 секунд");
 }
 
 TEST_F(CountdownPanelTest, ShowWritesAnyValueAsText) {
   struct Case {
-    TData value;
+    Value value;
     const char* text;
-  } cases[] = {{TData(), ""}, {TData(2.5), "2.5"}, {TData(7), "7"}, {TData("x y"), "x y"}};
+  } cases[] = {{Value(), ""}, {Value(2.5), "2.5"}, {Value(7), "7"}, {Value("x y"), "x y"}};
   for (const Case& c : cases) {
     refreshWith(remainingFor(1, 2, 3, 4));
-    panel.Show(TData(c.value));
+    panel.Show(Value(c.value));
     EXPECT_EQ(display().text, c.text);
   }
 }

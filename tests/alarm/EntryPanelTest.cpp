@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "alarm/TClassChildGroupBox_E40808.h"
+#include "alarm/AlarmEntryPanel.h"
 #include "components/core/DayNumber.h"
 #include "components/platform/test/TestPlatform.h"
 
@@ -32,7 +32,7 @@ class EntryPanelTest : public ::testing::Test {
 
   testing::TestPlatform tp;  // the pickers start at 5 March 2024 07:08:09
   std::unique_ptr<platform::MainWindow> window = tp.windows.createMainWindow();
-  TClassChildGroupBox_E40808 panel{tp.windows, *window};
+  AlarmEntryPanel panel{tp.windows, *window};
 };
 
 // 31 December 2024 is day 739251; the time picker's own day, 5 March 2024, is day 738950.
@@ -78,18 +78,18 @@ TEST_F(EntryPanelTest, MomentIsTheDayOfTheDateAtTheTimeOfTheTime) {
 
 TEST_F(EntryPanelTest, LastSecondOfTheYearStaysOnThatDay) {
   double moment =
-      TData(momentFor({2024, 12, 31, 0, 0, 0, 0}, {2024, 3, 5, 23, 59, 59, 0})).toReal();
+      Value(momentFor({2024, 12, 31, 0, 0, 0, 0}, {2024, 3, 5, 23, 59, 59, 0})).toReal();
   EXPECT_GT(moment, dayNumber({2024, 12, 31, 23, 59, 58, 999}));
   EXPECT_LT(moment, dayNumber({2025, 1, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(EntryPanelTest, MidnightReadsAsTheWholeDay) {
-  EXPECT_EQ(TData(momentFor({2024, 12, 31, 9, 0, 0, 0}, {2024, 3, 5, 0, 0, 0, 0})).toReal(),
+  EXPECT_EQ(Value(momentFor({2024, 12, 31, 9, 0, 0, 0}, {2024, 3, 5, 0, 0, 0, 0})).toReal(),
             739251.0);
 }
 
 TEST_F(EntryPanelTest, MomentIsEmptyBeforeTheFirstSet) {
-  TData moment = panel.Moment();
+  Value moment = panel.Moment();
   EXPECT_EQ(moment.kind(), Kind::String);
   EXPECT_EQ(moment.toText(), "");
   EXPECT_EQ(moment.toReal(), 0.0);
@@ -107,7 +107,7 @@ TEST_F(EntryPanelTest, PickersChangedAfterSetChangeNothingUntilTheNextSet) {
 // Without a value given by the program, both pickers start at the time the window opened.
 TEST_F(EntryPanelTest, SetWithThePickersAsTheyStart) {
   panel.Set();
-  EXPECT_EQ(panel.Moment().toText(), TData(dayNumber({2024, 3, 5, 7, 8, 9, 0})).toText());
+  EXPECT_EQ(panel.Moment().toText(), Value(dayNumber({2024, 3, 5, 7, 8, 9, 0})).toText());
 }
 
 TEST_F(EntryPanelTest, LayoutRows) {

@@ -10,7 +10,7 @@ namespace zelmo::alarmtest {
 
 // Answers the value the test sets and counts how often it is asked.
 struct Source {
-  TData value;
+  Value value;
   int pulls = 0;
   DataOut out{[this] {
     ++pulls;
@@ -20,8 +20,8 @@ struct Source {
 
 // Keeps every value fired into it.
 struct Recorder {
-  std::vector<TData> values;
-  Input in{[this](TData& v) { values.push_back(v.head()); }};
+  std::vector<Value> values;
+  Input in{[this](Value& v) { values.push_back(v.head()); }};
 };
 
 // Days left for whole counts, plus half a second, as a tick between two seconds sees it.

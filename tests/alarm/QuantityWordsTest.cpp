@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "alarm/TClassMultiElementEx_E4C0E4.h"
-#include "alarm/TClassMultiElementEx_E4F020.h"
-#include "alarm/TClassMultiElementEx_E4FDB8.h"
-#include "alarm/TClassMultiElementEx_E52D04.h"
+#include "alarm/DayWords.h"
+#include "alarm/HourWords.h"
+#include "alarm/MinuteWords.h"
+#include "alarm/SecondWords.h"
 #include "tests/alarm/Probes.h"
 
 namespace zelmo {
@@ -26,16 +26,16 @@ class QuantityWordsTest : public ::testing::Test {
   }
 
   std::string textAfterUpdate(Unit unit, double value) {
-    count.value = TData(value);
+    count.value = Value(value);
     blocks[unit]->Update();
     return blocks[unit]->Text().toText();
   }
 
   Source count;
-  TClassMultiElementEx_E4C0E4 seconds;
-  TClassMultiElementEx_E4FDB8 minutes;
-  TClassMultiElementEx_E52D04 hours;
-  TClassMultiElementEx_E4F020 days;
+  SecondWords seconds;
+  MinuteWords minutes;
+  HourWords hours;
+  DayWords days;
   QuantityWords* blocks[kUnits] = {&seconds, &minutes, &hours, &days};
 };
 
@@ -109,7 +109,7 @@ TEST_F(QuantityWordsTest, CountIsPulledByTheZeroTestAndByTheText) {
 
 TEST_F(QuantityWordsTest, TextIsReadWithoutRebuilding) {
   textAfterUpdate(kDays, 2);
-  count.value = TData(5.0);
+  count.value = Value(5.0);
   EXPECT_EQ(days.Text().toText(), "2 дня");
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "alarm/TClassMultiElementEx_E3CED0.h"
+#include "alarm/RemainingSplit.h"
 #include "tests/alarm/Probes.h"
 
 namespace zelmo {
@@ -23,14 +23,14 @@ class SplitTest : public ::testing::Test {
   }
 
   void splitOf(double days) {
-    remaining.value = TData(days);
+    remaining.value = Value(days);
     split.Split();
   }
 
   int errors = 0;
   Source remaining;
   Recorder done;
-  TClassMultiElementEx_E3CED0 split{[this](const std::string&) { ++errors; }};
+  RemainingSplit split{[this](const std::string&) { ++errors; }};
 };
 
 TEST_F(SplitTest, CountsOfTheRemainingTime) {
@@ -61,7 +61,7 @@ TEST_F(SplitTest, CountsOfTheRemainingTime) {
 
 TEST_F(SplitTest, CountsAreRealsOfZeroBeforeTheFirstSplit) {
   for (const DataOut* count : {&split.Days, &split.Hours, &split.Minutes, &split.Seconds}) {
-    TData value = (*count)();
+    Value value = (*count)();
     EXPECT_EQ(value.kind(), Kind::Real);
     EXPECT_EQ(value.toReal(), 0.0);
   }
@@ -84,7 +84,7 @@ TEST_F(SplitTest, EachSplitPullsTheRemainingTimeTwiceAndFiresDoneOnceWithTheSeco
 // Reading a count neither runs the steps nor pulls the remaining time.
 TEST_F(SplitTest, CountsAreTheStoredResultsOfTheLastSplit) {
   splitOf(1.5);
-  remaining.value = TData(0.75);
+  remaining.value = Value(0.75);
   EXPECT_EQ(split.Days().toReal(), 1.0);
   EXPECT_EQ(split.Hours().toReal(), 12.0);
   EXPECT_EQ(remaining.pulls, 2);
@@ -92,7 +92,7 @@ TEST_F(SplitTest, CountsAreTheStoredResultsOfTheLastSplit) {
 
 // The remaining time travels as the difference calculator's real, but a text reads too.
 TEST_F(SplitTest, RemainingTimeGivenAsText) {
-  remaining.value = TData("1.5");
+  remaining.value = Value("1.5");
   split.Split();
   EXPECT_EQ(split.Days().toReal(), 1.0);
   EXPECT_EQ(split.Hours().toReal(), 12.0);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/TClassMainForm_DF9848.h"
+#include "app/AlarmWindow.h"
 #include "components/kinds/GlobalVars.h"
 #include "components/platform/test/TestPlatform.h"
 
@@ -22,7 +22,7 @@ class SchemeFixture : public ::testing::Test {
   void build() {
     GlobalVars::emptyAllForTests();
     EventDelivery::switchOff();
-    scheme = std::make_unique<TClassMainForm_DF9848>(test.platform());
+    scheme = std::make_unique<AlarmWindow>(test.platform());
   }
   void run() {
     build();
@@ -47,7 +47,7 @@ class SchemeFixture : public ::testing::Test {
   }
 
   testing::TestPlatform test;
-  std::unique_ptr<TClassMainForm_DF9848> scheme;
+  std::unique_ptr<AlarmWindow> scheme;
 };
 
 }  // namespace zelmo

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "components/kinds/THIFormatStr.h"
-#include "components/kinds/THIHub.h"
-#include "components/kinds/THIMathParse.h"
-#include "components/kinds/THIStrPart.h"
-#include "components/kinds/THISwitch.h"
-#include "components/kinds/THITime.h"
+#include "components/kinds/Evaluator.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/Switch.h"
+#include "components/kinds/TextFormat.h"
+#include "components/kinds/TextPart.h"
+#include "components/kinds/TimeSource.h"
 
 namespace zelmo {
 namespace {
@@ -19,8 +19,8 @@ class Kinds : public ::testing::Test {
 
 // Collects what an output fires.
 struct Sink {
-  std::vector<TData> got;
-  Input in{[this](TData& v) { got.push_back(v); }};
+  std::vector<Value> got;
+  Input in{[this](Value& v) { got.push_back(v); }};
 };
 
 double evaluate(const std::string& formula, std::vector<double> args = {}) {
@@ -59,8 +59,8 @@ TEST_F(Kinds, EvaluatorFaultsGiveTheErrorBoxWithThePosition) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> shown;
-    THIMathParse math(c.formula, 0, THIMathParse::ResultKind::Real,
-                      [&](const std::string& text) { shown.push_back(text); });
+    kinds::Evaluator math(c.formula, 0, kinds::Evaluator::ResultKind::Real,
+                          [&](const std::string& text) { shown.push_back(text); });
     Sink sink;
     connect(math.Result, sink.in);
     math.Calc();
@@ -72,10 +72,10 @@ TEST_F(Kinds, EvaluatorFaultsGiveTheErrorBoxWithThePosition) {
 
 TEST_F(Kinds, EvaluatorArgumentsAreReadOnceWhenFirstUsed) {
   int pulls = 0;
-  DataOut source([&] { return TData(3.0 + pulls++); });
-  THIMathParse math("%1*%1+%2", 2, THIMathParse::ResultKind::Real);
+  DataOut source([&] { return Value(3.0 + pulls++); });
+  kinds::Evaluator math("%1*%1+%2", 2, kinds::Evaluator::ResultKind::Real);
   connect(math.Arg[0], source);
-  TData run(100);  // %2 is unwired: it takes the run's value
+  Value run(100);  // %2 is unwired: it takes the run's value
   math.Calc(run);
   EXPECT_EQ(pulls, 1);
   EXPECT_DOUBLE_EQ(math.Value().toReal(), 109.0);
@@ -83,7 +83,7 @@ TEST_F(Kinds, EvaluatorArgumentsAreReadOnceWhenFirstUsed) {
 
 TEST_F(Kinds, EvaluatorIntegerResultRoundsHalvesToEven) {
   for (auto [formula, expected] : {std::pair{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"466.6", 467}}) {
-    THIMathParse math(formula, 0, THIMathParse::ResultKind::Integer);
+    kinds::Evaluator math(formula, 0, kinds::Evaluator::ResultKind::Integer);
     math.Calc();
     EXPECT_EQ(math.Value().kind(), Kind::Integer);
     EXPECT_EQ(math.Value().toInteger(), expected) << formula;
@@ -91,45 +91,45 @@ TEST_F(Kinds, EvaluatorIntegerResultRoundsHalvesToEven) {
 }
 
 TEST_F(Kinds, FormatterPlaceholders) {
-  EXPECT_EQ(THIFormatStr::fill("%1 %2", {"a", "b"}), "a b");
-  EXPECT_EQ(THIFormatStr::fill("%12", {"a", "b"}), "%12");  // not %1 followed by 2
-  EXPECT_EQ(THIFormatStr::fill("100%%", {}), "100%");
-  EXPECT_EQ(THIFormatStr::fill("%3%1", {"a"}), "%3a");
-  EXPECT_EQ(THIFormatStr::fill("50%", {"a"}), "50%");
-  EXPECT_EQ(THIFormatStr::fill("%1.%2", {"739000", ""}), "739000.");
+  EXPECT_EQ(kinds::TextFormat::fill("%1 %2", {"a", "b"}), "a b");
+  EXPECT_EQ(kinds::TextFormat::fill("%12", {"a", "b"}), "%12");  // not %1 followed by 2
+  EXPECT_EQ(kinds::TextFormat::fill("100%%", {}), "100%");
+  EXPECT_EQ(kinds::TextFormat::fill("%3%1", {"a"}), "%3a");
+  EXPECT_EQ(kinds::TextFormat::fill("50%", {"a"}), "50%");
+  EXPECT_EQ(kinds::TextFormat::fill("%1.%2", {"739000", ""}), "739000.");
 }
 
 TEST_F(Kinds, FormatterReadsArgumentsInOrderAndKeepsTheResult) {
-  THIFormatStr format("%2-%1", 2);
-  DataOut first([] { return TData(1.5); });
+  kinds::TextFormat format("%2-%1", 2);
+  DataOut first([] { return Value(1.5); });
   connect(format.Arg[0], first);
   Sink sink;
   connect(format.Result, sink.in);
-  format.Format(TData("run"));  // %2 is unwired: the run's value
+  format.Format(Value("run"));  // %2 is unwired: the run's value
   ASSERT_EQ(sink.got.size(), 1u);
   EXPECT_EQ(sink.got[0].toText(), "run-1.5");
   EXPECT_EQ(format.Text().toText(), "run-1.5");
 }
 
 TEST_F(Kinds, HubGivesEachOutputItsOwnCopyInOrder) {
-  THIHub hub(3);
+  kinds::FanOut hub(3);
   std::vector<std::string> order;
-  Input consumer([&](TData& v) {
+  Input consumer([&](Value& v) {
     order.push_back("a:" + v.toText());
     v.consumeHead();
   });
-  Input second([&](TData& v) { order.push_back("b:" + v.toText()); });
+  Input second([&](Value& v) { order.push_back("b:" + v.toText()); });
   connect(hub.Out[0], consumer);
   connect(hub.Out[1], second);  // output 2 is unwired: nothing happens
-  TData chain("x");
-  chain.append(TData("y"));
+  Value chain("x");
+  chain.append(Value("y"));
   hub.Event(chain);
   EXPECT_EQ(order, (std::vector<std::string>{"a:x", "b:x"}));
 }
 
 TEST_F(Kinds, SwitchStartsOffSilentlyAndAlternates) {
   EventDelivery::switchOff();
-  THISwitch blink(TData("255"), TData("708090"));
+  kinds::Switch blink(Value("255"), Value("708090"));
   Sink sink;
   connect(blink.Changed, sink.in);
   EventDelivery::switchOn();
@@ -145,30 +145,32 @@ TEST_F(Kinds, SwitchStartsOffSilentlyAndAlternates) {
 }
 
 TEST_F(Kinds, StrPartSplitsAtTheFirstSeparator) {
-  THIStrPart split(' ', THIStrPart::Missing::FireNothing);
+  kinds::TextPart split(' ', kinds::TextPart::Missing::FireNothing);
   Sink left, right;
   connect(split.Left, left.in);
   connect(split.Right, right.in);
-  split.Split(TData("05.03.2024  07:08:09"));
+  split.Split(Value("05.03.2024  07:08:09"));
   ASSERT_EQ(left.got.size(), 1u);
   EXPECT_EQ(left.got[0].toText(), "05.03.2024");
   EXPECT_EQ(right.got[0].toText(), " 07:08:09");
-  split.Split(TData("nospace"));
+  split.Split(Value("nospace"));
   EXPECT_EQ(left.got.size(), 1u);
 
-  THIStrPart whole('.', THIStrPart::Missing::WholeIsLeft);
+  kinds::TextPart whole('.', kinds::TextPart::Missing::WholeIsLeft);
   Sink l2, r2;
   connect(whole.Left, l2.in);
   connect(whole.Right, r2.in);
-  whole.Split(TData("739000"));
+  whole.Split(Value("739000"));
   EXPECT_EQ(l2.got.at(0).toText(), "739000");
   EXPECT_EQ(r2.got.at(0).toText(), "");
 }
 
 TEST_F(Kinds, TimeTextTemplate) {
-  EXPECT_EQ(THITime::fill("D.M.Y  h:m:s", {2024, 3, 5, 7, 8, 9, 0}), "05.03.2024  07:08:09");
-  EXPECT_EQ(THITime::fill("D.M.Y  h:m:s", {2024, 12, 31, 0, 0, 0, 0}), "31.12.2024  00:00:00");
-  EXPECT_EQ(THITime::fill("W", {2024, 3, 5, 0, 0, 0, 0}), "03");  // a Tuesday
+  EXPECT_EQ(kinds::TimeSource::fill("D.M.Y  h:m:s", {2024, 3, 5, 7, 8, 9, 0}),
+            "05.03.2024  07:08:09");
+  EXPECT_EQ(kinds::TimeSource::fill("D.M.Y  h:m:s", {2024, 12, 31, 0, 0, 0, 0}),
+            "31.12.2024  00:00:00");
+  EXPECT_EQ(kinds::TimeSource::fill("W", {2024, 3, 5, 0, 0, 0, 0}), "03");  // a Tuesday
 }
 
 }  // namespace

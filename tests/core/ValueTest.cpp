@@ -27,30 +27,30 @@ TEST(ValueText, RealsAreFixedWithFifteenSignificantDigits) {
       {1e21, "1000000000000000000000"},
       {739315.999988426, "739315.999988426"},
   };
-  for (const Case& c : cases) EXPECT_EQ(TData(c.value).toText(), c.text) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(Value(c.value).toText(), c.text) << c.value;
 }
 
 TEST(ValueText, OtherKinds) {
-  EXPECT_EQ(TData(-17).toText(), "-17");
-  EXPECT_EQ(TData("ab").toText(), "ab");
-  EXPECT_EQ(TData().toText(), "");
-  EXPECT_EQ(TData::breakValue().toText(), "");
+  EXPECT_EQ(Value(-17).toText(), "-17");
+  EXPECT_EQ(Value("ab").toText(), "ab");
+  EXPECT_EQ(Value().toText(), "");
+  EXPECT_EQ(Value::breakValue().toText(), "");
 }
 
 TEST(ValueInteger, ReadsAsTheValueModelSays) {
-  EXPECT_EQ(TData("423").toInteger(), 423);
-  EXPECT_EQ(TData("12ab").toInteger(), 12);
-  EXPECT_EQ(TData(" 5").toInteger(), 0);
-  EXPECT_EQ(TData("").toInteger(), 0);
-  EXPECT_EQ(TData("-8").toInteger(), -8);
-  EXPECT_EQ(TData("+8").toInteger(), 8);
-  EXPECT_EQ(TData("99999999999999").toInteger(), 2147483647);
-  EXPECT_EQ(TData(2.5).toInteger(), 2);
-  EXPECT_EQ(TData(3.5).toInteger(), 4);
-  EXPECT_EQ(TData(-2.5).toInteger(), -2);
-  EXPECT_EQ(TData(2.4999).toInteger(), 2);
-  EXPECT_EQ(TData(1e30).toInteger(), 2147483647);
-  EXPECT_EQ(TData().toInteger(), 0);
+  EXPECT_EQ(Value("423").toInteger(), 423);
+  EXPECT_EQ(Value("12ab").toInteger(), 12);
+  EXPECT_EQ(Value(" 5").toInteger(), 0);
+  EXPECT_EQ(Value("").toInteger(), 0);
+  EXPECT_EQ(Value("-8").toInteger(), -8);
+  EXPECT_EQ(Value("+8").toInteger(), 8);
+  EXPECT_EQ(Value("99999999999999").toInteger(), 2147483647);
+  EXPECT_EQ(Value(2.5).toInteger(), 2);
+  EXPECT_EQ(Value(3.5).toInteger(), 4);
+  EXPECT_EQ(Value(-2.5).toInteger(), -2);
+  EXPECT_EQ(Value(2.4999).toInteger(), 2);
+  EXPECT_EQ(Value(1e30).toInteger(), 2147483647);
+  EXPECT_EQ(Value().toInteger(), 0);
 }
 
 TEST(ValueReal, LenientTextReading) {
@@ -62,15 +62,15 @@ TEST(ValueReal, LenientTextReading) {
       {"1.2.3", 1.2},      {"2e3", 2000.0},  {"a1b2", 12.0}, {".5", 0.5},
       {"-", 0.0},          {"466.6", 466.6}, {"1E-2", 0.01},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(TData(c.text).toReal(), c.value) << c.text;
-  EXPECT_EQ(TData(7).toReal(), 7.0);
-  EXPECT_EQ(TData().toReal(), 0.0);
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Value(c.text).toReal(), c.value) << c.text;
+  EXPECT_EQ(Value(7).toReal(), 7.0);
+  EXPECT_EQ(Value().toReal(), 0.0);
 }
 
 TEST(ValueChain, CopiesCarryTheChainAndConsumingMovesAlong) {
-  TData run(1);
-  run.append(TData("two"));
-  TData copy = run;
+  Value run(1);
+  run.append(Value("two"));
+  Value copy = run;
   run.consumeHead();
   EXPECT_EQ(run.toText(), "two");
   run.consumeHead();
@@ -81,22 +81,22 @@ TEST(ValueChain, CopiesCarryTheChainAndConsumingMovesAlong) {
 }
 
 TEST(Operand, ThreeRules) {
-  DataOut answer([] { return TData(5); });
-  DataOut nothing([] { return TData::breakValue(); });
+  DataOut answer([] { return Value(5); });
+  DataOut nothing([] { return Value::breakValue(); });
   DataIn wired, wiredToBreak, unwired;
   connect(wired, answer);
   connect(wiredToBreak, nothing);
 
-  TData run(1);
-  run.append(TData(2));
-  EXPECT_EQ(readOperand(wired, TData(9), run).toInteger(), 5);        // 1: the wire answers
-  EXPECT_EQ(readOperand(unwired, TData(9), run).toInteger(), 9);      // 2: a given setting
-  EXPECT_EQ(readOperand(wiredToBreak, TData(), run).toInteger(), 1);  // 3: consumes the run
-  EXPECT_EQ(readOperand(unwired, TData(), run).toInteger(), 2);
-  EXPECT_TRUE(readOperand(unwired, TData(), run).isNull());
+  Value run(1);
+  run.append(Value(2));
+  EXPECT_EQ(readOperand(wired, Value(9), run).toInteger(), 5);        // 1: the wire answers
+  EXPECT_EQ(readOperand(unwired, Value(9), run).toInteger(), 9);      // 2: a given setting
+  EXPECT_EQ(readOperand(wiredToBreak, Value(), run).toInteger(), 1);  // 3: consumes the run
+  EXPECT_EQ(readOperand(unwired, Value(), run).toInteger(), 2);
+  EXPECT_TRUE(readOperand(unwired, Value(), run).isNull());
 
-  TData empty;
-  EXPECT_EQ(readOperand(unwired, TData(0), empty).toInteger(), 0);  // NULL run: the setting
+  Value empty;
+  EXPECT_EQ(readOperand(unwired, Value(0), empty).toInteger(), 0);  // NULL run: the setting
 }
 
 TEST(Wires, UnwiredPointsAndDeliverySwitch) {
@@ -104,16 +104,16 @@ TEST(Wires, UnwiredPointsAndDeliverySwitch) {
   EXPECT_TRUE(unwired.pull().isBreak());
 
   int received = 0;
-  Input target([&](TData& v) { received += v.toInteger(); });
+  Input target([&](Value& v) { received += v.toInteger(); });
   Output out;
-  out.fire(TData(1));  // nothing wired: nothing happens
+  out.fire(Value(1));  // nothing wired: nothing happens
   connect(out, target);
 
   EventDelivery::switchOff();
-  out.fire(TData(10));
+  out.fire(Value(10));
   EXPECT_EQ(received, 0);
   EventDelivery::switchOn();
-  out.fire(TData(10));
+  out.fire(Value(10));
   EXPECT_EQ(received, 10);
 }
 

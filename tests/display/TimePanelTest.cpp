@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "components/kinds/Palette.h"
-#include "components/kinds/THITime.h"
+#include "components/kinds/TimeSource.h"
 #include "components/platform/test/TestPlatform.h"
-#include "display/TClassChildGroupBox_DEFD3C.h"
+#include "display/TimePanel.h"
 
 namespace zelmo {
 namespace {
@@ -13,12 +13,12 @@ namespace {
 using testing::ControlKind;
 using testing::TestControl;
 
-class TimePanel : public ::testing::Test {
+class TimePanelTest : public ::testing::Test {
  protected:
-  TimePanel() {
+  TimePanelTest() {
     EventDelivery::switchOff();
     window = test.windows.createMainWindow();
-    panel = std::make_unique<TClassChildGroupBox_DEFD3C>(test.windows, test.clock, *window);
+    panel = std::make_unique<TimePanel>(test.windows, test.clock, *window);
     connect(panel->TimeText, timeSource.Text);
     connect(panel->DigitStyle, style);
     EventDelivery::switchOn();
@@ -31,14 +31,14 @@ class TimePanel : public ::testing::Test {
   bool digitsOnTop() { return digits().stackOrder > timeLabel().stackOrder; }
 
   testing::TestPlatform test;
-  THITime timeSource{test.clock, "D.M.Y  h:m:s"};
+  kinds::TimeSource timeSource{test.clock, "D.M.Y  h:m:s"};
   int digitStyle = 0;
-  DataOut style{[this] { return TData(digitStyle); }};
+  DataOut style{[this] { return Value(digitStyle); }};
   std::unique_ptr<platform::MainWindow> window;
-  std::unique_ptr<TClassChildGroupBox_DEFD3C> panel;
+  std::unique_ptr<TimePanel> panel;
 };
 
-TEST_F(TimePanel, LayoutOfTheTable) {
+TEST_F(TimePanelTest, LayoutOfTheTable) {
   using namespace palette;
   EXPECT_EQ(frame().text, "Текущее время");
   EXPECT_EQ(frame().bounds.left, 5);
@@ -61,7 +61,7 @@ TEST_F(TimePanel, LayoutOfTheTable) {
   EXPECT_EQ(timeLabel().text, "");
 }
 
-TEST_F(TimePanel, ShowTimeSplitsDateAndTime) {
+TEST_F(TimePanelTest, ShowTimeSplitsDateAndTime) {
   test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
   panel->ShowTime();
   EXPECT_EQ(dateLabel().text, "05.03.2024");
@@ -73,7 +73,7 @@ TEST_F(TimePanel, ShowTimeSplitsDateAndTime) {
   EXPECT_EQ(timeLabel().text, " 00:00:00");
 }
 
-TEST_F(TimePanel, TheDisplayTimerTicksEverySecond) {
+TEST_F(TimePanelTest, TheDisplayTimerTicksEverySecond) {
   test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
   test.clock.advance(999);
   EXPECT_EQ(timeLabel().text, "");
@@ -83,7 +83,7 @@ TEST_F(TimePanel, TheDisplayTimerTicksEverySecond) {
   EXPECT_EQ(timeLabel().text, " 07:08:11");
 }
 
-TEST_F(TimePanel, DigitStyleChoosesTheDisplayAtTheNextTick) {
+TEST_F(TimePanelTest, DigitStyleChoosesTheDisplayAtTheNextTick) {
   panel->ShowTime();
   digitStyle = 1;
   EXPECT_FALSE(digitsOnTop()) << "nothing changes before the next tick";

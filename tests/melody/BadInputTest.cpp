@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "components/platform/test/TestPlatform.h"
-#include "melody/TClassChildGroupBox_E71028.h"
-#include "melody/TClassMultiElementEx_E53228.h"
-#include "melody/TClassMultiElementEx_E54794.h"
+#include "melody/MelodyBaseLoader.h"
+#include "melody/MelodyPanel.h"
+#include "melody/MelodyPlayer.h"
 #include "tests/melody/BadBases.h"
 
 namespace zelmo {
@@ -35,7 +35,7 @@ class BadBase : public ::testing::Test {
   }
   std::vector<ToneRecord> play(int index, size_t records) {
     platform.tones.setLimit(records);
-    player.Prepare(TData(index));
+    player.Prepare(Value(index));
     player.Start();
     EXPECT_TRUE(platform.tones.waitForRecords(records));
     player.Stop();
@@ -44,9 +44,9 @@ class BadBase : public ::testing::Test {
 
   TestPlatform platform;
   std::unique_ptr<platform::MainWindow> window = platform.windows.createMainWindow();
-  TClassChildGroupBox_E71028 panel{platform.windows, *window};
-  TClassMultiElementEx_E54794 loader{platform.memoryFiles};
-  TClassMultiElementEx_E53228 player{platform.tones};
+  MelodyPanel panel{platform.windows, *window};
+  MelodyBaseLoader loader{platform.memoryFiles};
+  MelodyPlayer player{platform.tones};
 };
 
 TEST_F(BadBase, FiftyMegabytes) {

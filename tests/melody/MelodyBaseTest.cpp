@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "components/kinds/THIHub.h"
+#include "components/kinds/FanOut.h"
 #include "components/platform/test/TestPlatform.h"
-#include "melody/TClassChildGroupBox_E71028.h"
-#include "melody/TClassMultiElementEx_E53228.h"
-#include "melody/TClassMultiElementEx_E54794.h"
+#include "melody/MelodyBaseLoader.h"
+#include "melody/MelodyPanel.h"
+#include "melody/MelodyPlayer.h"
 
 namespace zelmo {
 namespace {
@@ -39,17 +39,17 @@ class MelodyBase : public ::testing::Test {
 
   TestPlatform platform;
   std::unique_ptr<platform::MainWindow> window = platform.windows.createMainWindow();
-  TClassChildGroupBox_E71028 panel{platform.windows, *window};
-  TClassMultiElementEx_E54794 loader{platform.memoryFiles};
-  TClassMultiElementEx_E53228 player{platform.tones};
-  THIHub nameFanOut{2};
-  THIHub notesFanOut{2};
-  THIHub choiceFanOut{2};
+  MelodyPanel panel{platform.windows, *window};
+  MelodyBaseLoader loader{platform.memoryFiles};
+  MelodyPlayer player{platform.tones};
+  kinds::FanOut nameFanOut{2};
+  kinds::FanOut notesFanOut{2};
+  kinds::FanOut choiceFanOut{2};
   std::vector<std::string> events;
   std::vector<int> chosen;
-  Input nameSeen{[this](TData& v) { events.push_back("name " + v.toText()); }};
-  Input notesSeen{[this](TData& v) { events.push_back("notes " + v.toText()); }};
-  Input choiceSeen{[this](TData& v) { chosen.push_back(v.toInteger()); }};
+  Input nameSeen{[this](Value& v) { events.push_back("name " + v.toText()); }};
+  Input notesSeen{[this](Value& v) { events.push_back("notes " + v.toText()); }};
+  Input choiceSeen{[this](Value& v) { chosen.push_back(v.toInteger()); }};
 
   MelodyBase() {
     platform.tones.setLimit(2);
@@ -104,8 +104,8 @@ TEST_F(MelodyBase, WithoutABaseThereAreNoMelodiesAndNoSound) {
   load(std::nullopt);
   EXPECT_EQ(count(), 0);
   EXPECT_TRUE(events.empty());
-  panel.SelectIndex(TData(4));  // the remembered default
-  player.Prepare(TData(4));
+  panel.SelectIndex(Value(4));  // the remembered default
+  player.Prepare(Value(4));
   EXPECT_EQ(list().selected, -1);
   EXPECT_EQ(firstTone(), (ToneRecord{0, 100, 100}));
 }

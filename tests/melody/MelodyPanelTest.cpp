@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "components/platform/test/TestWindows.h"
-#include "melody/TClassChildGroupBox_E71028.h"
+#include "melody/MelodyPanel.h"
 
 namespace zelmo {
 namespace {
@@ -14,9 +14,9 @@ using testing::ControlKind;
 using testing::TestControl;
 using testing::TestWindows;
 
-class MelodyPanel : public ::testing::Test {
+class MelodyPanelTest : public ::testing::Test {
  protected:
-  MelodyPanel() {
+  MelodyPanelTest() {
     connect(panel.Chosen, chosenSeen);
     EventDelivery::switchOn();
   }
@@ -25,12 +25,12 @@ class MelodyPanel : public ::testing::Test {
 
   TestWindows windows;
   std::unique_ptr<platform::MainWindow> window = windows.createMainWindow();
-  TClassChildGroupBox_E71028 panel{windows, *window};
+  MelodyPanel panel{windows, *window};
   std::vector<int> chosen;
-  Input chosenSeen{[this](TData& v) { chosen.push_back(v.toInteger()); }};
+  Input chosenSeen{[this](Value& v) { chosen.push_back(v.toInteger()); }};
 };
 
-TEST_F(MelodyPanel, LayoutRows) {
+TEST_F(MelodyPanelTest, LayoutRows) {
   ASSERT_EQ(windows.controls().size(), 3u);
   EXPECT_EQ(box().parent, windows.mainWindow());
   EXPECT_EQ(box().text, "Выбор мелодии будильника");
@@ -58,28 +58,28 @@ TEST_F(MelodyPanel, LayoutRows) {
   EXPECT_EQ(panel.Count().toInteger(), 0);
 }
 
-TEST_F(MelodyPanel, SelectionByTheProgramFiresNothing) {
-  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(TData(name));
+TEST_F(MelodyPanelTest, SelectionByTheProgramFiresNothing) {
+  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(Value(name));
   EXPECT_EQ(panel.Count().toInteger(), 3);
   struct Case {
-    TData index;
+    Value index;
     int selected;
-  } cases[] = {{TData(1), 1},  {TData(-1), -1}, {TData(2), 2},
-               {TData(3), -1}, {TData("0"), 0}, {TData(99), -1}};
+  } cases[] = {{Value(1), 1},  {Value(-1), -1}, {Value(2), 2},
+               {Value(3), -1}, {Value("0"), 0}, {Value(99), -1}};
   for (const Case& c : cases) {
-    panel.SelectIndex(TData(c.index));
+    panel.SelectIndex(Value(c.index));
     EXPECT_EQ(list().selected, c.selected) << c.index.toText();
   }
-  panel.SelectIndex(TData(1));
-  panel.AddName(TData("Четвёртая"));  // adding keeps the selection
+  panel.SelectIndex(Value(1));
+  panel.AddName(Value("Четвёртая"));  // adding keeps the selection
   EXPECT_EQ(list().selected, 1);
   EXPECT_EQ(list().items.back(), "Четвёртая");
   EXPECT_TRUE(chosen.empty());
 }
 
-TEST_F(MelodyPanel, OnlyTheUsersChangeFiresChosen) {
-  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(TData(name));
-  panel.SelectIndex(TData(2));
+TEST_F(MelodyPanelTest, OnlyTheUsersChangeFiresChosen) {
+  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(Value(name));
+  panel.SelectIndex(Value(2));
   list().choose(0);
   list().choose(0);  // no change: nothing
   list().choose(2);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "melody/TClassMultiElementEx_E53228.h"
+#include "melody/MelodyPlayer.h"
 #include "tests/melody/ToneDevices.h"
 
 namespace zelmo {
@@ -21,14 +21,14 @@ TEST(PlayerStress, PrepareStartAndStopAgainstAPlayingThread) {
   testing::CountingToneDevice tones;
   int startsFromIdle = 0;
   {
-    TClassMultiElementEx_E53228 player(tones);
-    player.AddMelody(TData("C,100"));
-    player.AddMelody(TData(""));
-    player.AddMelody(TData(longMelody(1000)));
-    player.AddMelody(TData("C,,D,,E,,c,,C_99999,0"));
+    MelodyPlayer player(tones);
+    player.AddMelody(Value("C,100"));
+    player.AddMelody(Value(""));
+    player.AddMelody(Value(longMelody(1000)));
+    player.AddMelody(Value("C,,D,,E,,c,,C_99999,0"));
     bool playing = false;
     for (int round = 0; round < 3000; ++round) {
-      player.Prepare(TData(round % 5));  // index 4 is outside the store: an empty list
+      player.Prepare(Value(round % 5));  // index 4 is outside the store: an empty list
       switch (round % 7) {
         case 0:
         case 3:
@@ -41,7 +41,7 @@ TEST(PlayerStress, PrepareStartAndStopAgainstAPlayingThread) {
           playing = false;
           break;
         case 6:
-          player.AddMelody(TData(longMelody(round % 50)));
+          player.AddMelody(Value(longMelody(round % 50)));
           break;
         default:
           break;

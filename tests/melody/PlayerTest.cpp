@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "components/platform/test/TestToneDevice.h"
-#include "melody/TClassMultiElementEx_E53228.h"
+#include "melody/MelodyPlayer.h"
 #include "tests/melody/ToneDevices.h"
 
 namespace zelmo {
@@ -28,9 +28,9 @@ std::vector<Sound> soundsOf(const std::vector<ToneRecord>& records) {
 // The first `count` calls the player makes for one melody, from a fresh start-up.
 std::vector<Sound> played(const std::string& notes, size_t count) {
   TestToneDevice tones(count);
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData(notes));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value(notes));
+  player.Prepare(Value(0));
   player.Start();
   EXPECT_TRUE(tones.waitForRecords(count));
   player.Stop();
@@ -39,9 +39,9 @@ std::vector<Sound> played(const std::string& notes, size_t count) {
 
 TEST(Player, OneNotePlaysAfterAPauseAndAgainUntilStop) {
   TestToneDevice tones(5);
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("C,200"));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("C,200"));
+  player.Prepare(Value(0));
   player.Start();
   ASSERT_TRUE(tones.waitForRecords(5));
   player.Stop();
@@ -108,15 +108,15 @@ TEST(Player, CurrentNoteCarriesOverItemsAndPasses) {
 
 TEST(Player, NoteStateSurvivesStopAndAChangeOfMelody) {
   TestToneDevice tones(2);
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("E,100"));
-  player.AddMelody(TData("REST,300"));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("E,100"));
+  player.AddMelody(Value("REST,300"));
+  player.Prepare(Value(0));
   player.Start();
   ASSERT_TRUE(tones.waitForRecords(2));
   player.Stop();
   tones.setLimit(4);
-  player.Prepare(TData(1));
+  player.Prepare(Value(1));
   player.Start();
   ASSERT_TRUE(tones.waitForRecords(4));
   player.Stop();
@@ -127,19 +127,19 @@ TEST(Player, NoteStateSurvivesStopAndAChangeOfMelody) {
 
 TEST(Player, PrepareReadsTheIndexAsAnInteger) {
   struct Case {
-    TData index;
+    Value index;
     std::vector<Sound> sounds;
   } cases[] = {
-      {TData(1), {kPause, {294, 100}}},   {TData("1"), {kPause, {294, 100}}},
-      {TData(0.6), {kPause, {294, 100}}}, {TData(), {kPause, {262, 100}}},
-      {TData(2), {kPause, kPause}},       {TData(-1), {kPause, kPause}},
+      {Value(1), {kPause, {294, 100}}},   {Value("1"), {kPause, {294, 100}}},
+      {Value(0.6), {kPause, {294, 100}}}, {Value(), {kPause, {262, 100}}},
+      {Value(2), {kPause, kPause}},       {Value(-1), {kPause, kPause}},
   };
   for (const Case& c : cases) {
     TestToneDevice tones(2);
-    TClassMultiElementEx_E53228 player(tones);
-    player.AddMelody(TData("C,100"));
-    player.AddMelody(TData("D,100"));
-    player.Prepare(TData(c.index));
+    MelodyPlayer player(tones);
+    player.AddMelody(Value("C,100"));
+    player.AddMelody(Value("D,100"));
+    player.Prepare(Value(c.index));
     player.Start();
     ASSERT_TRUE(tones.waitForRecords(2));
     player.Stop();
@@ -149,8 +149,8 @@ TEST(Player, PrepareReadsTheIndexAsAnInteger) {
 
 TEST(Player, WithoutPrepareOnlyThePausesRun) {
   TestToneDevice tones(3);
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("C,100"));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("C,100"));
   player.Start();
   ASSERT_TRUE(tones.waitForRecords(3));
   player.Stop();
@@ -159,9 +159,9 @@ TEST(Player, WithoutPrepareOnlyThePausesRun) {
 
 TEST(Player, StartWhilePlayingDoesNotRestart) {
   SteppedToneDevice tones;
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("C,100,D,100,E,100"));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("C,100,D,100,E,100"));
+  player.Prepare(Value(0));
   player.Start();
   tones.grant(1);
   ASSERT_TRUE(tones.waitForCall(2));  // inside C
@@ -175,18 +175,18 @@ TEST(Player, StartWhilePlayingDoesNotRestart) {
 
 TEST(Player, PrepareWhilePlayingGoesOnAtTheNextPosition) {
   SteppedToneDevice tones;
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("C,100,D,100,E,100"));
-  player.AddMelody(TData("G,100,A,100,B,100,Cp,100"));
-  player.AddMelody(TData("F,100"));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("C,100,D,100,E,100"));
+  player.AddMelody(Value("G,100,A,100,B,100,Cp,100"));
+  player.AddMelody(Value("F,100"));
+  player.Prepare(Value(0));
   player.Start();
   tones.grant(1);
   ASSERT_TRUE(tones.waitForCall(2));  // inside C, position 0 of the first melody
-  player.Prepare(TData(1));
+  player.Prepare(Value(1));
   tones.grant(5);
   ASSERT_TRUE(tones.waitForCall(6));  // inside the next pass's pause
-  player.Prepare(TData(2));
+  player.Prepare(Value(2));
   tones.grant(6);
   ASSERT_TRUE(tones.waitForCall(7));
   player.Stop();
@@ -198,9 +198,9 @@ TEST(Player, PrepareWhilePlayingGoesOnAtTheNextPosition) {
 
 TEST(Player, StopEndsALongToneAndNothingIsPlayedAfterIt) {
   SteppedToneDevice tones;
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("C,60000,D,100"));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("C,60000,D,100"));
+  player.Prepare(Value(0));
   player.Start();
   tones.grant(1);
   ASSERT_TRUE(tones.waitForCall(2));  // held inside the minute-long C
@@ -210,9 +210,9 @@ TEST(Player, StopEndsALongToneAndNothingIsPlayedAfterIt) {
 
 TEST(Player, StopReleasesTheSessionBeforeItReturnsAndStartOpensANewOne) {
   TestToneDevice tones(2);
-  TClassMultiElementEx_E53228 player(tones);
-  player.AddMelody(TData("C,100"));
-  player.Prepare(TData(0));
+  MelodyPlayer player(tones);
+  player.AddMelody(Value("C,100"));
+  player.Prepare(Value(0));
   player.Stop();  // idle: nothing happens
   EXPECT_EQ(tones.sessionsOpened(), 0);
   player.Start();
@@ -235,9 +235,9 @@ TEST(Player, StopReleasesTheSessionBeforeItReturnsAndStartOpensANewOne) {
 TEST(Player, DestructionWhilePlayingStopsAndJoins) {
   TestToneDevice tones(3);
   {
-    TClassMultiElementEx_E53228 player(tones);
-    player.AddMelody(TData("C,60000"));
-    player.Prepare(TData(0));
+    MelodyPlayer player(tones);
+    player.AddMelody(Value("C,60000"));
+    player.Prepare(Value(0));
     player.Start();
     ASSERT_TRUE(tones.waitForRecords(2));
   }

@@ -8,7 +8,7 @@
 #include "components/platform/posix/Cp1251.h"
 #include "components/platform/posix/XdgAutostart.h"
 #include "components/platform/test/TestDesktop.h"
-#include "options/TClassMultiElementEx_E64AF0.h"
+#include "options/StartWithSystem.h"
 #include "tests/options/TempDirectory.h"
 
 namespace zelmo {
@@ -196,8 +196,7 @@ class AutostartBlockTest : public ::testing::Test {
 
   testing::TestDesktop desktop;
   std::vector<std::string> boxes;
-  TClassMultiElementEx_E64AF0 autostart{desktop,
-                                        [this](const std::string& text) { boxes.push_back(text); }};
+  StartWithSystem autostart{desktop, [this](const std::string& text) { boxes.push_back(text); }};
 };
 
 TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
@@ -213,8 +212,8 @@ TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
   for (const Case& c : cases) {
     desktop.programPathValue = c.programPath;
     desktop.runEntryWrites.clear();
-    autostart.Register(TData(1));
-    autostart.Register(TData(0));
+    autostart.Register(Value(1));
+    autostart.Register(Value(0));
     ASSERT_EQ(desktop.runEntryWrites.size(), 2u) << c.programPath;
     for (const auto& write : desktop.runEntryWrites) {
       EXPECT_EQ(write.name, "Zelmob.exe");
@@ -226,10 +225,10 @@ TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
 
 TEST_F(AutostartBlockTest, EachFailedWriteShowsTheErrorBoxOnce) {
   desktop.runEntryWritable = false;
-  autostart.Register(TData(1));
+  autostart.Register(Value(1));
   EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
-  autostart.Register(TData(0));
-  autostart.Register(TData(1));
+  autostart.Register(Value(0));
+  autostart.Register(Value(1));
   EXPECT_EQ(boxes, std::vector<std::string>(3, kWriteFailed));
   EXPECT_EQ(desktop.runEntryWrites.size(), 3u);
 }
@@ -246,21 +245,20 @@ TEST_F(XdgAutostartTest, TickingAndClearingTheBoxWriteTheSameEntry) {
   XdgDesktop desktop;
   desktop.programPathValue = "/opt/my apps/zelmo";
   std::vector<std::string> boxes;
-  TClassMultiElementEx_E64AF0 autostart(desktop,
-                                        [&](const std::string& text) { boxes.push_back(text); });
+  StartWithSystem autostart(desktop, [&](const std::string& text) { boxes.push_back(text); });
   EventDelivery::switchOn();
-  autostart.Register(TData(1));
+  autostart.Register(Value(1));
   const auto ticked = readNative(entryFile());
   ASSERT_TRUE(ticked);
   EXPECT_EQ(execLine(*ticked), "\"/opt/my apps/zelmo\"");
-  autostart.Register(TData(0));
+  autostart.Register(Value(0));
   EXPECT_EQ(readNative(entryFile()), ticked);
   EXPECT_TRUE(boxes.empty());
 
   writeNative(dir / "file", "");
   config.set(dir / "file/config");
-  autostart.Register(TData(1));
-  autostart.Register(TData(0));
+  autostart.Register(Value(1));
+  autostart.Register(Value(0));
   EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
 }
 

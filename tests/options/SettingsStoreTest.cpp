@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "components/kinds/GlobalVars.h"
-#include "components/kinds/THIGVarContainer.h"
-#include "components/kinds/THIGlobalVar.h"
+#include "components/kinds/SettingsStore.h"
+#include "components/kinds/SettingsVariable.h"
 #include "components/platform/posix/Cp1251.h"
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/test/TestDesktop.h"
@@ -36,9 +36,9 @@ class SettingsStoreTest : public ::testing::Test {
   TempDirectory dir;
   posix::PosixFiles files;
   testing::TestDesktop desktop;
-  THIGVarContainer store{files, desktop, kSettingsSection, kSettingsFileName, kSettingsEntries};
-  THIGlobalVar melody{kMelodyVariable};
-  THIGlobalVar onTop{kOnTopVariable};
+  kinds::SettingsStore store{files, desktop, kSettingsSection, kSettingsFileName, kSettingsEntries};
+  kinds::SettingsVariable melody{kMelodyVariable};
+  kinds::SettingsVariable onTop{kOnTopVariable};
 };
 
 TEST_F(SettingsStoreTest, WithoutAFileTheDefaultsAreLoadedAsTextAndWrittenAtClosing) {
@@ -96,12 +96,12 @@ TEST_F(SettingsStoreTest, FilesAreReadAndWrittenBackByteForByte) {
 TEST_F(SettingsStoreTest, TheLastChoiceIsWrittenInDecimal) {
   writeNative(settingsFile(), "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n");
   store.LoadSettings();
-  melody.Store(TData(0));
-  onTop.Store(TData(0));
+  melody.Store(Value(0));
+  onTop.Store(Value(0));
   store.SaveSettings();
   EXPECT_EQ(readNative(settingsFile()), "[save]\r\nмелодия=0\r\nповерх всех окон=0\r\n");
-  melody.Store(TData(-3));
-  onTop.Store(TData());  // an empty variable is written as empty text
+  melody.Store(Value(-3));
+  onTop.Store(Value());  // an empty variable is written as empty text
   store.SaveSettings();
   EXPECT_EQ(readNative(settingsFile()), "[save]\r\nмелодия=-3\r\nповерх всех окон=\r\n");
 }
@@ -141,7 +141,7 @@ TEST_F(SettingsStoreTest, AnUnwritableFileOrDirectoryIsLeftSilently) {
   writeNative(settingsFile(), old);
   if (!dir.makeUnwritable(settingsFile())) GTEST_SKIP() << "no way to make a file unwritable here";
   store.LoadSettings();
-  melody.Store(TData(5));
+  melody.Store(Value(5));
   store.SaveSettings();
   EXPECT_EQ(readNative(settingsFile()), old);
 
@@ -156,10 +156,10 @@ TEST_F(SettingsStoreTest, ASaveInterruptedBeforeTheNewFileIsInPlaceKeepsTheOldOn
   const std::string old = "[other]\r\nkeep=me\r\n[save]\r\nмелодия=2\r\n";
   writeNative(settingsFile(), old);
   posix::PosixFiles interrupted([](const std::string&, const std::string&) { return false; });
-  THIGVarContainer interruptedStore(interrupted, desktop, kSettingsSection, kSettingsFileName,
-                                    kSettingsEntries);
+  kinds::SettingsStore interruptedStore(interrupted, desktop, kSettingsSection, kSettingsFileName,
+                                        kSettingsEntries);
   interruptedStore.LoadSettings();
-  melody.Store(TData(8));
+  melody.Store(Value(8));
   interruptedStore.SaveSettings();
   EXPECT_EQ(readNative(settingsFile()), old);
   EXPECT_EQ(TempDirectory::entries(dir.path()), std::set<std::string>{"zelmo.ft"});

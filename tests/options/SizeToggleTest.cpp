@@ -3,24 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include "components/kinds/THIButton.h"
-#include "components/kinds/THIMainForm.h"
+#include "components/kinds/Form.h"
+#include "components/kinds/PushButton.h"
 #include "components/platform/test/TestWindows.h"
-#include "options/TClassMultiElementEx_E6B034.h"
-#include "options/TClassMultiElementEx_E6F0DC.h"
+#include "options/HeightToggle.h"
+#include "options/WidthToggle.h"
 
 namespace zelmo {
 namespace {
 
 TEST(SizeToggle, EachPressFiresTheSizeThenTheCaption) {
-  TClassMultiElementEx_E6B034 width;
+  WidthToggle width;
   std::vector<std::string> events;
-  Input size{[&](TData& v) { events.push_back("size " + v.toText()); }};
-  Input caption{[&](TData& v) { events.push_back("caption " + v.toText()); }};
+  Input size{[&](Value& v) { events.push_back("size " + v.toText()); }};
+  Input caption{[&](Value& v) { events.push_back("caption " + v.toText()); }};
   connect(width.Size, size);
   connect(width.Caption, caption);
   EventDelivery::switchOn();
-  for (int press = 0; press < 4; ++press) width.Toggle(TData());
+  for (int press = 0; press < 4; ++press) width.Toggle(Value());
   EXPECT_EQ(events, (std::vector<std::string>{"size 423", "caption <", "size 195", "caption >",
                                               "size 423", "caption <", "size 195", "caption >"}));
 }
@@ -45,11 +45,11 @@ class SizeToggleWindowTest : public ::testing::Test {
   }
 
   testing::TestWindows windows;
-  THIMainForm form{windows, 20, 105, {{0, 0, 198, 93}, 0, {}, "zelmob V1.1"}};
-  THIBitBtn widthButton{windows, form.window(), {{171, 35, 15, 22}, 0, {}, ">"}, 0};
-  THIBitBtn heightButton{windows, form.window(), {{171, 11, 15, 22}, 0, {}, "V"}, 0};
-  TClassMultiElementEx_E6B034 widthToggle;
-  TClassMultiElementEx_E6F0DC heightToggle;
+  kinds::Form form{windows, 20, 105, {{0, 0, 198, 93}, 0, {}, "zelmob V1.1"}};
+  kinds::FlatButton widthButton{windows, form.window(), {{171, 35, 15, 22}, 0, {}, ">"}, 0};
+  kinds::FlatButton heightButton{windows, form.window(), {{171, 11, 15, 22}, 0, {}, "V"}, 0};
+  WidthToggle widthToggle;
+  HeightToggle heightToggle;
 };
 
 TEST_F(SizeToggleWindowTest, WidthAndHeightCombineFreelyAndKeepTheTopLeftCorner) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "components/kinds/CheckBox.h"
+#include "components/kinds/FanOut.h"
+#include "components/kinds/Form.h"
 #include "components/kinds/GlobalVars.h"
-#include "components/kinds/THICheckBox.h"
-#include "components/kinds/THIGlobalVar.h"
-#include "components/kinds/THIHub.h"
-#include "components/kinds/THIMainForm.h"
-#include "components/kinds/THIWinExec.h"
-#include "components/kinds/THIWinTools.h"
+#include "components/kinds/SettingsVariable.h"
+#include "components/kinds/ShellOpen.h"
+#include "components/kinds/WindowTools.h"
 #include "components/platform/test/TestDesktop.h"
 #include "components/platform/test/TestWindows.h"
 #include "options/OnTopRecall.h"
@@ -20,20 +20,20 @@ namespace {
 
 TEST(OnTopTool, OnlyTheIntegerZeroMeansTheNormalOrder) {
   testing::TestDesktop desktop;
-  THIWinTools onTopTool(desktop);
-  DataOut handle{[] { return TData(4242); }};
+  kinds::WindowTools onTopTool(desktop);
+  DataOut handle{[] { return Value(4242); }};
   connect(onTopTool.Window, handle);
   EventDelivery::switchOn();
   struct Case {
-    TData mode;
+    Value mode;
     bool topmost;
   } cases[] = {
-      {TData(0), false},  {TData(1), true},   {TData("x"), true},
-      {TData("0"), true}, {TData(0.0), true}, {TData(), true},
+      {Value(0), false},  {Value(1), true},   {Value("x"), true},
+      {Value("0"), true}, {Value(0.0), true}, {Value(), true},
   };
   for (const Case& c : cases) {
     desktop.topmostCalls.clear();
-    onTopTool.SetOnTop(TData(c.mode));
+    onTopTool.SetOnTop(Value(c.mode));
     ASSERT_EQ(desktop.topmostCalls.size(), 1u) << c.mode.toText();
     EXPECT_EQ(desktop.topmostCalls[0].handle, 4242);
     EXPECT_EQ(desktop.topmostCalls[0].topmost, c.topmost) << c.mode.toText();
@@ -42,12 +42,12 @@ TEST(OnTopTool, OnlyTheIntegerZeroMeansTheNormalOrder) {
 
 TEST(LinkOpener, OpensThePublisherPageOncePerClick) {
   testing::TestDesktop desktop;
-  THIWinExec linkOpener(desktop, kPublisherPage);
+  kinds::ShellOpen linkOpener(desktop, kPublisherPage);
   EventDelivery::switchOn();
-  linkOpener.Open(TData(1));
+  linkOpener.Open(Value(1));
   EXPECT_EQ(desktop.opened, std::vector<std::string>{"https://www.dudazo-zazoz.example/"});
-  linkOpener.Open(TData());
-  linkOpener.Open(TData());
+  linkOpener.Open(Value());
+  linkOpener.Open(Value());
   EXPECT_EQ(desktop.opened, std::vector<std::string>(3, kPublisherPage));
 }
 
@@ -69,17 +69,18 @@ class OnTopOptionTest : public ::testing::Test {
 
   testing::TestWindows windows;
   testing::TestDesktop desktop;
-  THIMainForm form{windows, 20, 105, {{0, 0, 198, 93}, 0, {}, "zelmob V1.1"}};
-  THICheckBox onTopBox{windows, form.window(), {{209, 119, 120, 15}, 0, {}, "Поверх всех окон"}};
-  THIGlobalVar option{kOnTopVariable};
-  THIWinTools onTopTool{desktop};
+  kinds::Form form{windows, 20, 105, {{0, 0, 198, 93}, 0, {}, "zelmob V1.1"}};
+  kinds::CheckBox onTopBox{
+      windows, form.window(), {{209, 119, 120, 15}, 0, {}, "Поверх всех окон"}};
+  kinds::SettingsVariable option{kOnTopVariable};
+  kinds::WindowTools onTopTool{desktop};
   OnTopRecall recall;
-  THIHub boxFanOut{2};
+  kinds::FanOut boxFanOut{2};
 };
 
 TEST_F(OnTopOptionTest, AStoredOptionTicksTheBoxAndPutsTheWindowOnTop) {
-  option.Store(TData("1"));
-  recall.Recall(TData());
+  option.Store(Value("1"));
+  recall.Recall(Value());
   EXPECT_TRUE(box().checked);
   ASSERT_EQ(desktop.topmostCalls.size(), 1u);
   EXPECT_EQ(desktop.topmostCalls[0].handle, form.window().handle());
@@ -96,14 +97,14 @@ TEST_F(OnTopOptionTest, AStoredOptionTicksTheBoxAndPutsTheWindowOnTop) {
 }
 
 TEST_F(OnTopOptionTest, AnOptionThatIsOffChangesNothingAtStartUp) {
-  for (TData stored : {TData("0"), TData(""), TData(), TData("no"), TData(0)}) {
+  for (Value stored : {Value("0"), Value(""), Value(), Value("no"), Value(0)}) {
     option.Store(stored);
-    recall.Recall(TData());
+    recall.Recall(Value());
     EXPECT_FALSE(box().checked) << stored.toText();
   }
   EXPECT_TRUE(desktop.topmostCalls.empty());
-  option.Store(TData("2"));
-  recall.Recall(TData());
+  option.Store(Value("2"));
+  recall.Recall(Value());
   EXPECT_TRUE(box().checked);
 }
 

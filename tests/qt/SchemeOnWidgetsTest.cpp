@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "QtTestSupport.h"
-#include "app/TClassMainForm_DF9848.h"
+#include "app/AlarmWindow.h"
 #include "components/kinds/GlobalVars.h"
 #include "components/platform/test/TestPlatform.h"
 
@@ -23,7 +23,7 @@ class SchemeOnWidgets : public ::testing::Test {
     test.memoryFiles.files["Speaker.txt"] = "1 первая=C,100\r\n2 ёлка=D,100\r\n";
     GlobalVars::emptyAllForTests();
     EventDelivery::switchOff();
-    scheme = std::make_unique<TClassMainForm_DF9848>(bundle);
+    scheme = std::make_unique<AlarmWindow>(bundle);
     scheme->start();
     window = QApplication::topLevelWidgets().isEmpty() ? nullptr : findWindow();
   }
@@ -54,7 +54,7 @@ class SchemeOnWidgets : public ::testing::Test {
   QtWindows windows;
   platform::Platform bundle{windows,          test.clock,   test.clock,
                             test.memoryFiles, test.desktop, test.tones};
-  std::unique_ptr<TClassMainForm_DF9848> scheme;
+  std::unique_ptr<AlarmWindow> scheme;
   QWidget* window = nullptr;
 };
 

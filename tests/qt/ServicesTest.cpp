@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
-#include "components/kinds/THITimer.h"
+#include "components/kinds/Timer.h"
 #include "components/platform/posix/ProgramPath.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtTimers.h"
@@ -53,8 +53,8 @@ TEST(Timer, DropsTicksThatComeWhileOneIsHandled) {
   int deepest = 0;
   int ticks = 0;
   QtTimers timers;
-  THITimer timer(timers, 10, THITimer::Starts::Stopped);
-  Input handler([&](TData&) {
+  kinds::Timer timer(timers, 10, kinds::Timer::Starts::Stopped);
+  Input handler([&](Value&) {
     ++ticks;
     deepest = std::max(deepest, ++depth);
     if (ticks == 1) {
