@@ -48,7 +48,7 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       melodyPanel_(platform.windows, form_.window()),
       digitStyleBox_(platform.windows, form_.window(),
                      {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
-      melodyBase_(platform.files),
+      melodyBase_(platform.files, platform.desktop),
       player_(platform.tones),
       alarmTimer_(platform.timers, 1000, kinds::Timer::Starts::Stopped),
       settings_(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,

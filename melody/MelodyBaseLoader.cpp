@@ -1,15 +1,30 @@
 #include "melody/MelodyBaseLoader.h"
 
+#include <vector>
+
 #include "components/core/LineList.h"
+#include "components/kinds/ProgramDirectory.h"
 #include "melody/Cp1251Case.h"
 #include "melody/MelodyLine.h"
 
 namespace zelmo {
 
+std::optional<std::string> MelodyBaseLoader::readFirstBase() const {
+  std::vector<std::string> places{kMelodyBase};
+  const std::string besideProgram = programDirectory(desktop_.programPath());
+  if (!besideProgram.empty()) places.push_back(besideProgram + kMelodyBase);
+  for (const std::string& directory : desktop_.sharedDataDirectories())
+    places.push_back(directory + kMelodyBase);
+  // A missing or unreadable base, or a directory of that name, is no base there.
+  for (const std::string& place : places) {
+    if (std::optional<std::string> base = files_.readWhole(place)) return base;
+  }
+  return std::nullopt;
+}
+
 void MelodyBaseLoader::load() {
-  // A missing or unreadable base, or a directory of that name, is a base without lines.
   // The lines are held only while they are reported.
-  const std::vector<std::string> lines = splitLines(files_.readWhole(kMelodyBase).value_or(""));
+  const std::vector<std::string> lines = splitLines(readFirstBase().value_or(""));
   for (const std::string& line : lines) {
     std::optional<MelodyLine> melody = readMelodyLine(line);
     if (!melody) continue;

@@ -38,7 +38,7 @@ void loadBase(benchmark::State& state, const std::string& base) {
     platform->memoryFiles.files["Speaker.txt"] = base;
     auto window = platform->windows.createMainWindow();
     auto panel = std::make_unique<MelodyPanel>(platform->windows, *window);
-    auto loader = std::make_unique<MelodyBaseLoader>(platform->memoryFiles);
+    auto loader = std::make_unique<MelodyBaseLoader>(platform->memoryFiles, platform->desktop);
     auto player = std::make_unique<MelodyPlayer>(platform->tones);
     connect(loader->MelodyName, panel->AddName);
     connect(loader->MelodyNotes, player->AddMelody);

@@ -23,12 +23,13 @@ SettingsStore::SettingsStore(platform::Files& files, platform::Desktop& desktop,
   }
 }
 
-std::string SettingsStore::filePath() const {
-  return programDirectory(desktop_.programPath()) + fileName_;
+std::string SettingsStore::filePath(bool forSaving) const {
+  return desktop_.settingsDirectory(programDirectory(desktop_.programPath()), forSaving) +
+         fileName_;
 }
 
 void SettingsStore::load() {
-  const IniProfile file(files_.readWhole(filePath()).value_or(""));
+  const IniProfile file(files_.readWhole(filePath(false)).value_or(""));
   for (Entry& entry : entries_) {
     std::string text = file.read(section_, entry.name).value_or(entry.defaultText);
     if (text.size() > kMaxValueBytes) text.resize(kMaxValueBytes);
@@ -37,7 +38,7 @@ void SettingsStore::load() {
 }
 
 void SettingsStore::save() {
-  const std::string path = filePath();
+  const std::string path = filePath(true);
   IniProfile file(files_.readWhole(path).value_or(""));
   for (const Entry& entry : entries_) file.write(section_, entry.name, entry.cell.toText());
   // A file that cannot be written stays as it was; the program closes normally.

@@ -1,6 +1,8 @@
 #pragma once
 // Settings store: copies a fixed list of settings variables from one section of an INI file
-// in the program directory (LoadSettings) and back into it (SaveSettings). The entry list
+// (LoadSettings) and back into it (SaveSettings). The file lies beside the program, or where
+// the desktop keeps the user's settings of a program that is installed where the user may
+// not write; it is read from the place it will be written to. The entry list
 // holds one "name=default" line per variable, in the order they are loaded and saved. A
 // missing file, section or key gives the default; a file that cannot be written is left as
 // it was, without a word.
@@ -32,8 +34,9 @@ class SettingsStore {
     Value& cell;
   };
 
-  // The file beside the program, found afresh each time: the program may have been moved.
-  std::string filePath() const;
+  // The file in the settings directory of the program, found afresh each time: the program
+  // may have been moved. forSaving: the directory is wanted for writing the file.
+  std::string filePath(bool forSaving) const;
   void load();
   void save();
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "components/core/LocalTime.h"
 
@@ -55,6 +56,19 @@ class Desktop {
   // Makes the program file start with the user's session: one entry under the given
   // name, replaced on every call. False when the entry cannot be written.
   virtual bool writeRunEntry(const std::string& name, const std::string& programFile) = 0;
+
+  // Where an installed copy of the program keeps the data it ships, each directory ending in
+  // a separator, the most preferred first. Where programs live in folders of their own
+  // (Windows) there is none: the data lies in the current directory or beside the program.
+  virtual std::vector<std::string> sharedDataDirectories() const { return {}; }
+  // The directory, ending in a separator, that holds the settings file of the program in
+  // programDirectory. Where programs live in folders of their own, that folder; a desktop
+  // that installs programs where users may not write gives a directory of the user's own
+  // instead, made first when it is wanted for saving.
+  virtual std::string settingsDirectory(const std::string& programDirectory, bool forSaving) {
+    (void)forSaving;
+    return programDirectory;
+  }
 };
 
 }  // namespace zelmo::platform

@@ -45,7 +45,7 @@ class BadBase : public ::testing::Test {
   TestPlatform platform;
   std::unique_ptr<platform::MainWindow> window = platform.windows.createMainWindow();
   MelodyPanel panel{platform.windows, *window};
-  MelodyBaseLoader loader{platform.memoryFiles};
+  MelodyBaseLoader loader{platform.memoryFiles, platform.desktop};
   MelodyPlayer player{platform.tones};
 };
 

@@ -40,7 +40,7 @@ class MelodyBase : public ::testing::Test {
   TestPlatform platform;
   std::unique_ptr<platform::MainWindow> window = platform.windows.createMainWindow();
   MelodyPanel panel{platform.windows, *window};
-  MelodyBaseLoader loader{platform.memoryFiles};
+  MelodyBaseLoader loader{platform.memoryFiles, platform.desktop};
   MelodyPlayer player{platform.tones};
   kinds::FanOut nameFanOut{2};
   kinds::FanOut notesFanOut{2};

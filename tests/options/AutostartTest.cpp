@@ -9,37 +9,18 @@
 #include "components/platform/posix/XdgAutostart.h"
 #include "components/platform/test/TestDesktop.h"
 #include "options/StartWithSystem.h"
+#include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
 
 namespace zelmo {
 namespace {
 
 using testing::readNative;
+using testing::ScopedEnvironment;
 using testing::TempDirectory;
 using testing::writeNative;
 
 constexpr const char* kWriteFailed = "Не удалось произвести запись в реестр";
-
-// Puts an environment variable back as it was when the test ends.
-class ScopedEnvironment {
- public:
-  explicit ScopedEnvironment(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-  }
-  ~ScopedEnvironment() {
-    if (saved_) {
-      ::setenv(name_, saved_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  void set(const std::string& value) { ::setenv(name_, value.c_str(), 1); }
-  void unset() { ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 // The arguments of an Exec value as a launcher reads them: the string escapes first, then
 // the quoting of the Exec key, then "%%". Nothing when the value breaks the rules.
@@ -115,6 +96,7 @@ TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
       "Type=Application\n"
       "Name=Zelmo\n"
       "Exec=/opt/zelmo/zelmo\n"
+      "Path=/opt/zelmo\n"
       "Icon=zelmo\n"
       "Terminal=false\n"
       "X-GNOME-Autostart-enabled=true\n";
@@ -153,6 +135,27 @@ TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
     const auto arguments = execArguments(exec);
     ASSERT_TRUE(arguments) << exec;
     EXPECT_EQ(*arguments, std::vector<std::string>{posix::cp1251ToUtf8(c.directory) + "zelmo"});
+  }
+}
+
+// Started in the program's directory, so that it finds what lies beside it; the directory
+// is a string value, never quoted.
+TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInItsDirectory) {
+  struct Case {
+    const char* programFile;  // Windows-1251, as the scheme gives it
+    const char* path;         // the Path line as written, UTF-8
+  } cases[] = {
+      {"/opt/zelmo/Zelmo.exe", "Path=/opt/zelmo"},
+      {"/home/u/Мой будильник/Zelmo.exe", "Path=/home/u/Мой будильник"},
+      {"/opt/back\\slash/Zelmo.exe", "Path=/opt/back\\\\slash"},
+      {"/Zelmo.exe", "Path=/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.programFile);
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", c.programFile));
+    const std::string entry = *readNative(entryFile());
+    EXPECT_NE(entry.find(std::string("\n") + posix::cp1251ToUtf8(c.path) + "\n"), std::string::npos)
+        << entry;
   }
 }
 

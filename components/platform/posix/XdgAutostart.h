@@ -1,6 +1,7 @@
 #pragma once
 // The start-with-the-session entry of Linux desktops: one XDG autostart file in
-// $XDG_CONFIG_HOME/autostart (by default ~/.config/autostart).
+// $XDG_CONFIG_HOME/autostart (by default ~/.config/autostart), which starts the program in
+// its own directory.
 
 #include <string>
 

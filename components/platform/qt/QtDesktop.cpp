@@ -6,6 +6,7 @@
 
 #include "components/platform/posix/ProgramPath.h"
 #include "components/platform/posix/XdgAutostart.h"
+#include "components/platform/posix/XdgPlaces.h"
 #include "components/platform/qt/QtText.h"
 #include "components/platform/qt/X11Stacking.h"
 
@@ -46,6 +47,14 @@ void QtDesktop::open(const std::string& target) {
 
 bool QtDesktop::writeRunEntry(const std::string& name, const std::string& programFile) {
   return posix::writeXdgAutostartEntry(name, programFile);
+}
+
+std::vector<std::string> QtDesktop::sharedDataDirectories() const {
+  return posix::installedDataDirectories();
+}
+
+std::string QtDesktop::settingsDirectory(const std::string& programDirectory, bool forSaving) {
+  return posix::settingsDirectory(programDirectory, forSaving);
 }
 
 }  // namespace zelmo::qt

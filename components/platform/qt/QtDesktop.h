@@ -1,6 +1,6 @@
 #pragma once
-// The desktop services: the program's path, window stacking, the shell's open, and the
-// start-with-the-session entry.
+// The desktop services: the program's path, window stacking, the shell's open, the
+// start-with-the-session entry, and the places of the program's files.
 
 #include "components/platform/Services.h"
 
@@ -12,6 +12,8 @@ class QtDesktop final : public platform::Desktop {
   void setTopmost(int64_t windowHandle, bool topmost) override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  std::vector<std::string> sharedDataDirectories() const override;
+  std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
 };
 
 }  // namespace zelmo::qt

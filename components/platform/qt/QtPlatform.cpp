@@ -18,8 +18,10 @@ void prepareApplication() {
   // The application sets the user's locale for the C library too; the program formats
   // its numbers itself and keeps the C conventions for anything that does not.
   std::setlocale(LC_NUMERIC, "C");
-  QApplication::setApplicationName(QStringLiteral("zelmo"));
-  QApplication::setDesktopFileName(QStringLiteral("zelmo"));
+  // The window's class on X11 and its application id on Wayland: the launcher entry's id,
+  // so that the desktop shows the window under the entry's name and icon.
+  QApplication::setApplicationName(QStringLiteral(ZELMO_APP_ID));
+  QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
   // The main window's close ends the loop, not the last window to close (a message box
   // shown before the main window is a window too).
   QApplication::setQuitOnLastWindowClosed(false);

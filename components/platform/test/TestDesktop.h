@@ -25,6 +25,14 @@ class TestDesktop : public platform::Desktop {
     runEntryWrites.push_back({name, programFile});
     return runEntryWritable;
   }
+  std::vector<std::string> sharedDataDirectories() const override {
+    return sharedDataDirectoriesValue;
+  }
+  // Beside the program, unless a test names a place of the user's own.
+  std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override {
+    settingsLookups.push_back({programDirectory, forSaving});
+    return userSettingsDirectory.empty() ? programDirectory : userSettingsDirectory;
+  }
 
   std::string programPathValue = "/opt/zelmo/zelmo";
   struct TopmostCall {
@@ -35,6 +43,13 @@ class TestDesktop : public platform::Desktop {
   std::vector<std::string> opened;
   std::vector<RunEntry> runEntryWrites;
   bool runEntryWritable = true;
+  std::vector<std::string> sharedDataDirectoriesValue;
+  std::string userSettingsDirectory;
+  struct SettingsLookup {
+    std::string programDirectory;
+    bool forSaving;
+  };
+  std::vector<SettingsLookup> settingsLookups;
 };
 
 }  // namespace zelmo::testing

@@ -1,0 +1,41 @@
+# The Debian package, zelmo_1.1_amd64.deb, made by "cpack -G DEB" in a build directory
+# (scripts/package.sh). Its dependencies are those of the shared libraries the program links,
+# found by dpkg-shlibdeps, and the font that the window's look is drawn with.
+if(NOT TARGET zelmo)
+  return()
+endif()
+
+# The package's documents: its copyright, and its changelog compressed as Debian keeps it.
+add_custom_command(OUTPUT changelog.gz
+                   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > changelog.gz
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+add_custom_target(zelmo_changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zelmo)
+set(CPACK_PACKAGE_VENDOR Dudazo-Zazoz)
+set(CPACK_PACKAGE_CONTACT "Dudazo-Zazoz <zelmo@dudazo-zazoz.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wake-up alarm that plays a melody at the set time")
+# Lines of at most 80 characters, as terminals show them.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zelmo is a small desktop wake-up alarm with a Russian user interface.
+Its window shows the current time, as text or on seven-segment digits, and
+counts down the time left to the alarm in Russian words. At the set moment
+the chosen melody plays as square-wave tones, the timbre of a PC speaker,
+over and over, until it is stopped.
+
+Melodies are read from a plain text file, one melody per line; the choice is
+remembered from one run to the next.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.dudazo-zazoz.example/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# "MS Sans Serif" is drawn with DejaVu Sans, which holds every Cyrillic letter.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
