@@ -1,8 +1,11 @@
 #!/bin/sh
-# The real program on a private X display, used as a user uses it: the window appears at
-# its place and size, the size buttons widen and heighten it, "СТАРТ" with a moment gone by
-# rings the default melody through ALSA, "СТОП" ends the sound, and closing the window
-# leaves the settings file beside the program and exits 0.
+# The real program on a private X display, used as a user uses it: a portable copy, the
+# program and its melody base in a folder of its own, started from another directory. The
+# window appears at its place and size, the size buttons widen and heighten it, "СТАРТ"
+# with a moment gone by rings the default melody of the base beside the program through
+# ALSA, "СТОП" ends the sound, ticking "Автозагрузка будильника" writes the autostart entry,
+# closing the window leaves the settings file beside the program and exits 0, and the entry
+# starts the program again, in its own directory, as the desktop does at login.
 #
 # usage: desktop-run.sh <zelmo> <zelmo-close-request> <zelmo-paced-capture> <zelmo-tones>
 #                       <data dir> <artefact dir>
@@ -50,42 +53,18 @@ TOP=105
 RATE=48000
 BYTES_PER_SECOND=96000
 
-checks=0
-failures=0
-pass() {
-  checks=$((checks + 1))
-  echo "PASS: $*"
-}
-fail() {
-  checks=$((checks + 1))
-  failures=$((failures + 1))
-  echo "FAIL: $*"
-}
-note() { echo "      $*"; }
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
 
 # Processes of this run, ended by their ids on every exit.
 ZELMO_PID=""
 CAPTURE_PID=""
-XVFB_PID=""
+LAUNCHED_PID=""
 RUN=""
-
-alive() {
-  [ -n "$1" ] || return 1
-  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
-  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
-}
-
-stop_process() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null
-  deadline=$(($(date +%s) + 5))
-  while alive "$1" && [ "$(date +%s)" -le "$deadline" ]; do sleep 0.1; done
-  alive "$1" && kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
 
 cleanup() {
   stop_process "$ZELMO_PID"
+  stop_process "$LAUNCHED_PID"
   stop_process "$CAPTURE_PID"
   stop_process "$XVFB_PID"
   [ -n "$RUN" ] && rm -rf "$RUN"
@@ -95,52 +74,24 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# wait_for <seconds> <command...>: polls the command every 0.1 s until it succeeds.
-wait_for() {
-  limit=$(($(date +%s) + $1 + 1))
-  shift
-  while ! "$@"; do
-    [ "$(date +%s)" -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-  return 0
-}
-
 # --- The run's own directories, display and sound -----------------------------------------
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-desktop.XXXXXX") || exit 1
-mkdir -p "$RUN/prog" "$RUN/run" "$RUN/home/.config" "$RUN/home/.cache" "$RUN/xdg-runtime"
+# A portable copy: the program and its melody base in a folder of its own, whose name holds
+# a blank and Cyrillic letters, started from another directory that holds no melody base.
+PROG="$RUN/Мой будильник"
+mkdir -p "$PROG" "$RUN/run" "$RUN/home/.config" "$RUN/home/.cache" "$RUN/xdg-runtime"
 chmod 700 "$RUN/xdg-runtime"
-cp "$ZELMO" "$RUN/prog/zelmo" || exit 1
-cp "$DATA/Speaker.txt" "$RUN/run/Speaker.txt" || exit 1
+cp "$ZELMO" "$PROG/zelmo" || exit 1
+cp "$DATA/Speaker.txt" "$PROG/Speaker.txt" || exit 1
 mkdir -p "$OUT"
 rm -f "$OUT/zelmo-small.png" "$OUT/zelmo-full.png" "$OUT/desktop-tones.txt" \
   "$OUT/desktop-capture.raw" "$OUT/desktop-zelmo.log"
 
-# Nothing of the real user's is read or written by anything started from here.
-export HOME="$RUN/home"
-export XDG_CONFIG_HOME="$RUN/home/.config"
-export XDG_CACHE_HOME="$RUN/home/.cache"
+isolate_user "$RUN/home"
 export XDG_RUNTIME_DIR="$RUN/xdg-runtime"
-unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY
-# Scaling and styles of the user's desktop would change the window's size and looks.
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
 
-# The server writes its display number once it accepts connections; -br: a black root,
-# so an unpainted window is told from a painted one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br \
-  3>"$RUN/display" 2>"$RUN/xvfb.log" &
-XVFB_PID=$!
-display_ready() { [ -s "$RUN/display" ] || ! alive "$XVFB_PID"; }
-wait_for 30 display_ready
-if ! [ -s "$RUN/display" ]; then
-  fail "Xvfb started"
-  cat "$RUN/xvfb.log"
-  exit 1
-fi
-DISPLAY=":$(cat "$RUN/display")"
-export DISPLAY
+start_display
 echo "display $DISPLAY, run in $RUN"
 
 # ALSA's configuration replaced by one whose default PCM writes raw samples into the FIFO.
@@ -164,15 +115,10 @@ wait_for 10 capture_listening || note "the capture's hold on the FIFO was not se
 # --- Start-up: the small window at its place ------------------------------------------------
 
 (cd "$RUN/run" && exec env QT_QPA_PLATFORM=xcb ALSA_CONFIG_PATH="$RUN/asound.conf" \
-  "$RUN/prog/zelmo") >"$RUN/zelmo.log" 2>&1 &
+  "$PROG/zelmo") >"$RUN/zelmo.log" 2>&1 &
 ZELMO_PID=$!
 
-WINDOW=""
-find_window() {
-  WINDOW=$(xdotool search --onlyvisible --name "$WINDOW_PATTERN" 2>/dev/null | head -n 1)
-  [ -n "$WINDOW" ] || ! alive "$ZELMO_PID"
-}
-wait_for 30 find_window
+wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID"
 if [ -z "$WINDOW" ]; then
   fail "the window \"$WINDOW_NAME\" is mapped"
   cat "$RUN/zelmo.log"
@@ -181,44 +127,13 @@ fi
 pass "the window \"$WINDOW_NAME\" is mapped"
 mapped_at=$(date +%s)
 
-GEOMETRY=""
-geometry_is() {
-  GEOMETRY=$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null |
-    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { v[$1] = $2 }
-             END { printf "%s,%s %sx%s", v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
-  [ "$GEOMETRY" = "$1" ]
-}
 if wait_for 10 geometry_is "$LEFT,$TOP 198x93"; then
   pass "the window is at $LEFT,$TOP with 198x93"
 else
   fail "the window is at $LEFT,$TOP with 198x93 (it is at $GEOMETRY)"
 fi
 
-# screenshot <out.png> <geometry of the window> <part that must be painted>: polls until
-# the part shows more than a few colours, so that the window has been painted.
-can_screenshot=no
-command -v import >/dev/null 2>&1 && command -v convert >/dev/null 2>&1 && can_screenshot=yes
-painted() {
-  import -window root -crop "$2" +repage "$1" 2>/dev/null || return 1
-  colours=$(convert "$1" -crop "$3" -format %k info: 2>/dev/null)
-  [ "${colours:-0}" -gt 16 ]
-}
-screenshot() {
-  if [ "$can_screenshot" = no ]; then
-    echo "SKIP: screenshot $(basename "$1") (ImageMagick is not installed)"
-  elif wait_for 10 painted "$1" "$2" "$3"; then
-    pass "screenshot $1"
-  else
-    fail "screenshot $1 shows the painted window"
-  fi
-}
 screenshot "$OUT/zelmo-small.png" "198x93+$LEFT+$TOP" "198x93+0+0"
-
-# click <caption> <x> <y> <width> <height>: the middle of a button given in client coordinates.
-click() {
-  xdotool mousemove --sync $((LEFT + $2 + $4 / 2)) $((TOP + $3 + $5 / 2)) click 1 ||
-    fail "xdotool clicked \"$1\""
-}
 
 # --- The size buttons: the whole window ----------------------------------------------------
 
@@ -327,6 +242,16 @@ else
   fail "the sound was cut short by \"СТОП\": $total_ms ms of the pass of $pass_ms ms"
 fi
 
+# --- Start with the session: the box writes the entry ----------------------------------------
+
+click "Автозагрузка будильника" 209 134 160 15
+entry_written() { [ -s "$XDG_CONFIG_HOME/autostart/zelmob.desktop" ]; }
+if wait_for 10 entry_written; then
+  pass "ticking \"Автозагрузка будильника\" writes the autostart entry"
+else
+  fail "ticking \"Автозагрузка будильника\" writes the autostart entry"
+fi
+
 # --- Closing: the settings beside the program -----------------------------------------------
 
 if "$CLOSE_REQUEST" "$WINDOW_NAME"; then
@@ -352,11 +277,11 @@ cp "$RUN/zelmo.log" "$OUT/desktop-zelmo.log"
 # "[save]", "мелодия=4", "поверх всех окон=1" in Windows-1251, each line ended by CR LF.
 printf '[save]\r\n\354\345\353\356\344\350\377=4\r\n\357\356\342\345\360\365 \342\361\345\365 \356\352\356\355=1\r\n' \
   >"$RUN/expected.ft"
-if [ -f "$RUN/prog/zelmo.ft" ] && cmp -s "$RUN/expected.ft" "$RUN/prog/zelmo.ft"; then
+if [ -f "$PROG/zelmo.ft" ] && cmp -s "$RUN/expected.ft" "$PROG/zelmo.ft"; then
   pass "zelmo.ft beside the program holds the melody 4 and on top 1"
-elif [ -f "$RUN/prog/zelmo.ft" ]; then
+elif [ -f "$PROG/zelmo.ft" ]; then
   fail "zelmo.ft beside the program holds the melody 4 and on top 1; it holds:"
-  od -c "$RUN/prog/zelmo.ft"
+  od -c "$PROG/zelmo.ft"
 else
   fail "zelmo.ft is saved beside the program"
 fi
@@ -366,9 +291,36 @@ else
   pass "no zelmo.ft in the current directory"
 fi
 
-if [ "$failures" -eq 0 ]; then
-  echo "PASS: all $checks checks"
-  exit 0
+# --- Start with the session: the entry written by the box starts the program -------------
+
+ENTRY="$XDG_CONFIG_HOME/autostart/zelmob.desktop"
+if grep -qx "Path=$PROG" "$ENTRY" 2>/dev/null; then
+  pass "the autostart entry starts the program in its directory: Path=$PROG"
+else
+  fail "the autostart entry holds Path=$PROG; it holds:"
+  cat "$ENTRY" 2>/dev/null
 fi
-echo "FAIL: $failures of $checks checks"
-exit 1
+if command -v gio >/dev/null 2>&1; then
+  # As the desktop starts it at login, from wherever its session starts.
+  (cd / && QT_QPA_PLATFORM=xcb gio launch "$ENTRY") >"$RUN/launched.log" 2>&1
+  if wait_for 30 find_window "$WINDOW_PATTERN" "$XVFB_PID" && [ -n "$WINDOW" ]; then
+    LAUNCHED_PID=$(xdotool getwindowpid "$WINDOW" 2>/dev/null)
+    pass "the autostart entry starts the program in a folder named with blanks and Cyrillic"
+    if [ "$(readlink "/proc/$LAUNCHED_PID/cwd")" = "$PROG" ]; then
+      pass "the program started by the entry runs in its own directory"
+    else
+      fail "the program started by the entry runs in $PROG (it runs in" \
+        "$(readlink "/proc/$LAUNCHED_PID/cwd"))"
+    fi
+    "$CLOSE_REQUEST" "$WINDOW_NAME" || fail "the close request reached the program started by the entry"
+    launched_ended() { ! alive "$LAUNCHED_PID"; }
+    wait_for 20 launched_ended && LAUNCHED_PID=""
+  else
+    fail "the autostart entry starts the program (gio launch said:)"
+    cat "$RUN/launched.log"
+  fi
+else
+  echo "SKIP: starting the autostart entry (gio is not installed)"
+fi
+
+finish

@@ -1,0 +1,133 @@
+# The pieces that every run of the real program on a private X display shares, sourced by
+# the scripts beside it: counted checks, waits that poll, the processes of the run ended by
+# their ids, the display, and the window found, looked at and clicked as a user would.
+#
+# The sourcing script sets LEFT and TOP (the window's place on the screen) and RUN (its own
+# directory) and calls finish at the end.
+
+# The conditions polled by wait_for are functions called through it.
+# shellcheck disable=SC2317
+
+checks=0
+failures=0
+pass() {
+  checks=$((checks + 1))
+  echo "PASS: $*"
+}
+fail() {
+  checks=$((checks + 1))
+  failures=$((failures + 1))
+  echo "FAIL: $*"
+}
+note() { echo "      $*"; }
+
+# Exit 0 when every check passed.
+finish() {
+  if [ "$failures" -eq 0 ]; then
+    echo "PASS: all $checks checks"
+    exit 0
+  fi
+  echo "FAIL: $failures of $checks checks"
+  exit 1
+}
+
+alive() {
+  [ -n "$1" ] || return 1
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
+stop_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null
+  deadline=$(($(date +%s) + 5))
+  while alive "$1" && [ "$(date +%s)" -le "$deadline" ]; do sleep 0.1; done
+  alive "$1" && kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+# wait_for <seconds> <command...>: polls the command every 0.1 s until it succeeds.
+wait_for() {
+  limit=$(($(date +%s) + $1 + 1))
+  shift
+  while ! "$@"; do
+    [ "$(date +%s)" -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+  return 0
+}
+
+# Nothing of the real user's is read or written by anything started from here; the home is
+# $1, which must exist.
+isolate_user() {
+  export HOME="$1"
+  export XDG_CONFIG_HOME="$1/.config"
+  export XDG_CACHE_HOME="$1/.cache"
+  unset XDG_DATA_HOME XDG_DATA_DIRS WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY
+  # Scaling and styles of the user's desktop would change the window's size and looks.
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+}
+
+# Starts Xvfb and exports its DISPLAY. The server writes its display number once it accepts
+# connections; -br: a black root, so an unpainted window is told from a painted one.
+XVFB_PID=""
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br \
+    3>"$RUN/display" 2>"$RUN/xvfb.log" &
+  XVFB_PID=$!
+  display_ready() { [ -s "$RUN/display" ] || ! alive "$XVFB_PID"; }
+  wait_for 30 display_ready
+  if ! [ -s "$RUN/display" ]; then
+    fail "Xvfb started"
+    cat "$RUN/xvfb.log"
+    exit 1
+  fi
+  DISPLAY=":$(cat "$RUN/display")"
+  export DISPLAY
+}
+
+# find_window <title pattern> <pid>: sets WINDOW to the visible window of that title, or
+# to nothing once the process has gone.
+WINDOW=""
+find_window() {
+  WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$WINDOW" ] || ! alive "$2"
+}
+
+GEOMETRY=""
+geometry_is() {
+  GEOMETRY=$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null |
+    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { v[$1] = $2 }
+             END { printf "%s,%s %sx%s", v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }')
+  [ "$GEOMETRY" = "$1" ]
+}
+
+# screenshot <out.png> <geometry of the window> <part that must be painted>: polls until
+# the part shows more than a few colours, so that the window has been painted. ImageMagick's
+# own programs, not a stand-in of that name earlier on the PATH.
+IMPORT=/usr/bin/import
+CONVERT=/usr/bin/convert
+can_screenshot=no
+[ -x "$IMPORT" ] && [ -x "$CONVERT" ] && can_screenshot=yes
+painted() {
+  "$IMPORT" -window root -crop "$2" +repage "$1" 2>/dev/null || return 1
+  colours=$("$CONVERT" "$1" -crop "$3" -format %k info: 2>/dev/null)
+  [ "${colours:-0}" -gt 16 ]
+}
+screenshot() {
+  if [ "$can_screenshot" = no ]; then
+    echo "SKIP: screenshot $(basename "$1") (ImageMagick is not installed)"
+  elif wait_for 10 painted "$1" "$2" "$3"; then
+    pass "screenshot $1"
+  else
+    fail "screenshot $1 shows the painted window"
+  fi
+}
+
+# click <caption> <x> <y> <width> <height>: the middle of a control given in client
+# coordinates.
+click() {
+  xdotool mousemove --sync $((LEFT + $2 + $4 / 2)) $((TOP + $3 + $5 / 2)) click 1 ||
+    fail "xdotool clicked \"$1\""
+}
