@@ -6,7 +6,8 @@ PACKAGES="cmake g++ make pkg-config git ca-certificates
   qt6-base-dev libgl-dev libasound2-dev alsa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxcb1-dev
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra xdg-utils"
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra xdg-utils
+  dpkg-dev file desktop-file-utils appstream lintian man-db libglib2.0-bin"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Builds the Debian package zelmo_1.1_amd64.deb into the top directory: a build of the
+# program alone in build-package/, with the compiler and linker flags Debian's own packages
+# are hardened with, then "cpack -G DEB". Its dependencies come from the shared libraries the
+# program links (dpkg-shlibdeps), with the font the window is drawn with.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+dir=build-package
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DZELMO_QT=ON -DZELMO_TESTS=OFF -DZELMO_BENCH=OFF -DZELMO_SANITIZE= >/dev/null
+cmake --build "$dir" -j"${JOBS:-$(nproc)}"
+(cd "$dir" && cpack -G DEB -B "$PWD/package" >/dev/null)
+cp "$dir"/package/zelmo_*.deb .
+ls zelmo_*.deb

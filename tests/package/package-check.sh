@@ -1,0 +1,37 @@
+#!/bin/sh
+# The Debian package as a user installs it: its name, the dependencies found from the
+# shared libraries it links with the font the window is drawn with, and lintian's verdict:
+# no error. Lintian's warnings and notes are shown.
+#
+# usage: package-check.sh <zelmo_1.1_amd64.deb>
+
+set -u
+if [ $# -ne 1 ]; then
+  echo "usage: $0 <package>" >&2
+  exit 2
+fi
+DEB=$1
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/../ui/session.sh"
+
+[ "$(basename "$DEB")" = zelmo_1.1_amd64.deb ] && pass "the package is zelmo_1.1_amd64.deb" ||
+  fail "the package is zelmo_1.1_amd64.deb (it is $(basename "$DEB"))"
+depends=$(dpkg-deb -f "$DEB" Depends)
+note "Depends: $depends"
+for package in fonts-dejavu-core libqt6widgets6 libqt6gui6 libasound2 libc6; do
+  case ", $depends," in
+    *", $package "* | *", $package,"*) pass "depends on $package" ;;
+    *) fail "depends on $package" ;;
+  esac
+done
+[ "$(dpkg-deb -f "$DEB" Version)" = 1.1 ] && pass "version 1.1" || fail "version 1.1"
+
+RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-lintian.XXXXXX") || exit 1
+trap 'rm -rf "$RUN"' EXIT
+if lintian --fail-on error --display-info "$DEB" >"$RUN/lintian.log" 2>&1; then
+  pass "lintian finds no error"
+else
+  fail "lintian finds no error"
+fi
+grep -v 'running with root privileges' "$RUN/lintian.log" | sed 's/^/      /'
+finish
