@@ -143,7 +143,7 @@ TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
 TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInItsDirectory) {
   struct Case {
     const char* programFile;  // Windows-1251, as the scheme gives it
-    const char* path;         // the Path line as written, UTF-8
+    const char* path;         // the Path line, which the file holds in UTF-8
   } cases[] = {
       {"/opt/zelmo/Zelmo.exe", "Path=/opt/zelmo"},
       {"/home/u/Мой будильник/Zelmo.exe", "Path=/home/u/Мой будильник"},

@@ -63,15 +63,13 @@ fi
 sed 's/^/      /' "$RUN/appstream.log"
 
 key() { sed -n "s/^$1=//p" "$ENTRY"; }
-[ "$(key StartupWMClass)" = "$ID" ] && pass "StartupWMClass is $ID" ||
-  fail "StartupWMClass is $ID (it is $(key StartupWMClass))"
-[ "$(key Path)" = "$PREFIX/bin" ] &&
-  pass "the entry starts the program in the directory it is installed in: Path=$(key Path)" ||
-  fail "the entry starts the program in $PREFIX/bin (Path=$(key Path))"
-grep -q "<id>$ID</id>" "$METAINFO" && grep -q ">$ID.desktop</launchable>" "$METAINFO" &&
-  pass "the metadata names the entry $ID.desktop" || fail "the metadata names the entry $ID.desktop"
-grep -q '<release version="1.1"' "$METAINFO" && pass "the metadata tells release 1.1" ||
-  fail "the metadata tells release 1.1"
+check "StartupWMClass is the id $ID (it is $(key StartupWMClass))" \
+  [ "$(key StartupWMClass)" = "$ID" ]
+check "the entry starts the program where it is installed, $PREFIX/bin (Path=$(key Path))" \
+  [ "$(key Path)" = "$PREFIX/bin" ]
+check "the metadata's id is $ID" grep -q "<id>$ID</id>" "$METAINFO"
+check "the metadata names the entry $ID.desktop" grep -q ">$ID.desktop</launchable>" "$METAINFO"
+check "the metadata tells release 1.1" grep -q '<release version="1.1"' "$METAINFO"
 
 if command -v man >/dev/null 2>&1; then
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \

@@ -14,8 +14,8 @@ DEB=$1
 # shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 
-[ "$(basename "$DEB")" = zelmo_1.1_amd64.deb ] && pass "the package is zelmo_1.1_amd64.deb" ||
-  fail "the package is zelmo_1.1_amd64.deb (it is $(basename "$DEB"))"
+check "the package is zelmo_1.1_amd64.deb (it is $(basename "$DEB"))" \
+  [ "$(basename "$DEB")" = zelmo_1.1_amd64.deb ]
 depends=$(dpkg-deb -f "$DEB" Depends)
 note "Depends: $depends"
 for package in fonts-dejavu-core libqt6widgets6 libqt6gui6 libasound2 libc6; do
@@ -24,7 +24,7 @@ for package in fonts-dejavu-core libqt6widgets6 libqt6gui6 libasound2 libc6; do
     *) fail "depends on $package" ;;
   esac
 done
-[ "$(dpkg-deb -f "$DEB" Version)" = 1.1 ] && pass "version 1.1" || fail "version 1.1"
+check "version 1.1" [ "$(dpkg-deb -f "$DEB" Version)" = 1.1 ]
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-lintian.XXXXXX") || exit 1
 trap 'rm -rf "$RUN"' EXIT

@@ -26,17 +26,10 @@ if [ $# -ne 6 ]; then
   exit 2
 fi
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-# The whole run is bounded; on time-out every process of the run gets SIGTERM.
-if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
-  ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 120 sh "$0" "$@"
-fi
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
+require_tools Xvfb xdotool
+bound_run 120 "$@"
 
 ZELMO=$1
 CLOSE_REQUEST=$2
@@ -52,9 +45,6 @@ LEFT=20
 TOP=105
 RATE=48000
 BYTES_PER_SECOND=96000
-
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 
 # Processes of this run, ended by their ids on every exit.
 ZELMO_PID=""

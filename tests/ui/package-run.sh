@@ -21,23 +21,14 @@ if [ $# -ne 3 ]; then
   echo "usage: $0 <package> <close-request> <artefact dir>" >&2
   exit 2
 fi
-for tool in Xvfb xdotool xprop dpkg-deb; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-# The whole run is bounded; on time-out every process of the run gets SIGTERM.
-if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
-  ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 120 sh "$0" "$@"
-fi
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
+require_tools Xvfb xdotool xprop dpkg-deb
+bound_run 120 "$@"
 
 DEB=$(realpath "$1")
 CLOSE_REQUEST=$(realpath "$2")
 OUT=$3
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 
 WINDOW_NAME="zelmob V1.1"
 WINDOW_PATTERN='^zelmob V1\.1$'
@@ -111,8 +102,7 @@ close() {
     wait "$ZELMO_PID"
     status=$?
     ZELMO_PID=""
-    [ "$status" -eq 0 ] && pass "the program exits with code 0" ||
-      fail "the program exits with code 0 (code $status)"
+    check "the program exits with code 0 (code $status)" [ "$status" -eq 0 ]
   else
     fail "the program ends when its window is closed"
   fi
@@ -132,9 +122,8 @@ last=$((melodies - 1))
 start "$RUN/elsewhere" || finish
 class=$(xprop -id "$WINDOW" WM_CLASS 2>/dev/null | sed -n 's/.*", "\(.*\)"$/\1/p')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$ROOT"/usr/share/applications/*.desktop)
-[ -n "$class" ] && [ "$class" = "$wm_class" ] &&
-  pass "the window's class is the launcher entry's StartupWMClass, $wm_class" ||
-  fail "the window's class ($class) is the launcher entry's StartupWMClass ($wm_class)"
+check "the window's class ($class) is the launcher entry's StartupWMClass ($wm_class)" \
+  [ "${class:-none}" = "$wm_class" ]
 
 click ">" 171 35 15 22
 click "V" 171 11 15 22
@@ -157,9 +146,8 @@ fi
 
 start / || finish
 close
-[ "$(remembered)" = "$last" ] &&
-  pass "the chosen melody survives a restart through ~/.config/zelmo/zelmo.ft" ||
-  fail "the chosen melody $last survives a restart (the file holds \"$(remembered)\")"
+check "the chosen melody $last survives a restart through ~/.config/zelmo/zelmo.ft" \
+  [ "$(remembered)" = "$last" ]
 
 snapshot >"$RUN/after"
 if cmp -s "$RUN/before" "$RUN/after"; then

@@ -8,6 +8,26 @@
 # The conditions polled by wait_for are functions called through it.
 # shellcheck disable=SC2317
 
+# require_tools <tool...>: a run without one of them is skipped (exit 77).
+require_tools() {
+  for tool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+      exit 77
+    fi
+  done
+}
+
+# bound_run <seconds> <the script's arguments...>: the sourcing script runs again under a
+# time limit, at the end of which every process of the run gets SIGTERM.
+bound_run() {
+  limit=$1
+  shift
+  if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
+    ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 "$limit" sh "$0" "$@"
+  fi
+}
+
 checks=0
 failures=0
 pass() {
@@ -20,6 +40,12 @@ fail() {
   echo "FAIL: $*"
 }
 note() { echo "      $*"; }
+# check <what> <command...>: passes when the command succeeds.
+check() {
+  what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
 
 # Exit 0 when every check passed.
 finish() {
