@@ -1,11 +1,12 @@
 #pragma once
 // Settings store: copies a fixed list of settings variables from one section of an INI file
-// (LoadSettings) and back into it (SaveSettings). The file lies beside the program, or where
-// the desktop keeps the user's settings of a program that is installed where the user may
-// not write; it is read from the place it will be written to. The entry list
-// holds one "name=default" line per variable, in the order they are loaded and saved. A
-// missing file, section or key gives the default; a file that cannot be written is left as
-// it was, without a word.
+// (LoadSettings) and back into it (SaveSettings). The entry list holds one "name=default"
+// line per variable, in the order they are loaded and saved. A missing file, section or key
+// gives the default; a file that cannot be written is left as it was, without a word.
+//
+// The file lies beside the program, or, for a program installed where the user may not
+// write, where the desktop keeps the user's settings; it is read from the place it will be
+// written to.
 
 #include <string>
 #include <vector>
