@@ -85,6 +85,28 @@ TEST_F(EndToEnd, AChosenMelodyRingsAndIsRememberedAtClosing) {
   EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=2\r\nповерх всех окон=0\r\n");
 }
 
+// Installed where the user may not write: the melodies come from the installed base and
+// the choice is read from, and kept in, the user's own settings file.
+TEST_F(EndToEnd, AnInstalledProgramUsesTheInstalledBaseAndTheUsersSettings) {
+  constexpr const char* kUserSettings = "/home/u/.config/zelmo/zelmo.ft";
+  test.desktop.sharedDataDirectoriesValue = {"/home/u/.local/share/zelmo/", "/usr/share/zelmo/"};
+  test.desktop.userSettingsDirectory = "/home/u/.config/zelmo/";
+  test.memoryFiles.files["/usr/share/zelmo/Speaker.txt"] = kThreeMelodies;
+  test.memoryFiles.files[kUserSettings] = "[save]\r\nмелодия=1\r\n";
+  SchemeFixture::run();
+  EXPECT_EQ(list().items, (std::vector<std::string>{"Первая", "Вторая", "Третья"}));
+  EXPECT_EQ(list().selected, 1);
+  list().choose(2);
+  test.windows.mainWindow()->close();
+  EXPECT_EQ(test.memoryFiles.files[kUserSettings], "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n");
+  EXPECT_FALSE(test.memoryFiles.files.count(kSettingsPath));
+  // The place is looked up for reading at start and for saving at closing.
+  ASSERT_EQ(test.desktop.settingsLookups.size(), 2u);
+  EXPECT_FALSE(test.desktop.settingsLookups[0].forSaving);
+  EXPECT_TRUE(test.desktop.settingsLookups[1].forSaving);
+  EXPECT_EQ(test.desktop.settingsLookups[1].programDirectory, "/opt/zelmo/");
+}
+
 TEST_F(EndToEnd, ChoosingWhilePlayingSwitchesTheMelody) {
   run("[save]\r\nмелодия=0\r\n");
   test.tones.setLimit(4);
