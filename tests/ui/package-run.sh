@@ -50,7 +50,8 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-package.XXXXXX") || exit 1
+# In /tmp, whatever TMPDIR says: the other user must be able to reach it.
+RUN=$(mktemp -d /tmp/zelmo-package.XXXXXX) || exit 1
 chmod 755 "$RUN"
 ROOT="$RUN/root"
 dpkg-deb -x "$DEB" "$ROOT" || exit 1
