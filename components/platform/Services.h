@@ -65,8 +65,7 @@ class Desktop {
   // programDirectory. Where programs live in folders of their own, that folder; a desktop
   // that installs programs where users may not write gives a directory of the user's own
   // instead, made first when it is wanted for saving.
-  virtual std::string settingsDirectory(const std::string& programDirectory, bool forSaving) {
-    (void)forSaving;
+  virtual std::string settingsDirectory(const std::string& programDirectory, bool /*forSaving*/) {
     return programDirectory;
   }
 };
