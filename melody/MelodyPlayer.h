@@ -1,7 +1,9 @@
 #pragma once
 // The melody player: keeps the note texts of all melodies, prepares the chosen one as a
-// list of items_ and plays it through the tone device, over and over, on a player thread,
+// list of items and plays it through the tone device, over and over, on a player thread,
 // until it is stopped. Its inputs are called on the window thread.
+
+#include <memory>
 
 #include "components/core/Points.h"
 #include "components/platform/Tones.h"
@@ -15,7 +17,7 @@ namespace zelmo {
 class MelodyPlayer {
  public:
   // inputs
-  Input Prepare{[this](Value& v) { items_.replace(prepareItems(store_.entry(v.toInteger()))); }};
+  Input Prepare{[this](Value& v) { items_->replace(prepareItems(store_.entry(v.toInteger()))); }};
   Input AddMelody{[this](Value& v) { store_.add(v.toText()); }};
   Input Start{[this](Value&) { playback_.start(); }};
   Input Stop{[this](Value&) { playback_.stop(); }};
@@ -24,8 +26,9 @@ class MelodyPlayer {
 
  private:
   MelodyStore store_;
-  ItemList items_;
-  PlaybackLoop playback_;  // destroyed first: a playing thread is stopped and joined
+  // Shared with the player thread, which may outlive the player when a device holds it.
+  std::shared_ptr<ItemList> items_ = std::make_shared<ItemList>();
+  PlaybackLoop playback_;  // destroyed first: a playing session is stopped
 };
 
 }  // namespace zelmo

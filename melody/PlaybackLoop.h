@@ -1,37 +1,37 @@
 #pragma once
-// The melody played over and over on a player thread of its own: a 100 ms pause, then a
-// pass over the item list, again, until it is stopped. At most one runs at a time.
+// Starts and stops the playing of the melody for the player's inputs, on the window
+// thread, and never waits for the player thread: Stop raises the stop of the running
+// session and returns at once, so a sound device that hangs can never freeze the window.
+// At most one session plays at a time; a stopped one may still be held by its device
+// while a new one plays on a fresh tone session.
 
-#include <thread>
+#include <memory>
 
 #include "components/platform/Tones.h"
-#include "melody/CurrentNote.h"
 #include "melody/ItemList.h"
+#include "melody/PlaybackSession.h"
+#include "melody/SharedNote.h"
 
 namespace zelmo {
 
 class PlaybackLoop {
  public:
-  PlaybackLoop(platform::ToneDevice& tones, const ItemList& items);
+  PlaybackLoop(platform::ToneDevice& tones, std::shared_ptr<const ItemList> items);
+  // Stops a playing session; its thread ends on its own.
   ~PlaybackLoop();
   PlaybackLoop(const PlaybackLoop&) = delete;
   PlaybackLoop& operator=(const PlaybackLoop&) = delete;
 
-  // Starts the player thread unless it is running; a running loop goes on undisturbed.
+  // Starts a session unless one is playing; a playing one goes on undisturbed.
   void start();
-  // Ends the loop at once, in the middle of a tone or a wait too, and returns only
-  // when the player thread has finished.
+  // Ends the playing at once, in the middle of a tone or a wait too.
   void stop();
 
  private:
-  void run();
-  void playPass(platform::ToneSession& session);
-
   platform::ToneDevice& tones_;
-  const ItemList& items_;
-  platform::StopSignal stop_;
-  CurrentNote note_;  // the player thread's alone; Stop joins before a new thread takes it
-  std::thread thread_;
+  std::shared_ptr<const ItemList> items_;
+  std::shared_ptr<SharedNote> note_ = std::make_shared<SharedNote>();
+  std::shared_ptr<PlaybackSession> playing_;
 };
 
 }  // namespace zelmo

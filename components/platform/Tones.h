@@ -1,8 +1,12 @@
 #pragma once
-// Tone output for the melody player. A session is opened when playback starts and
-// closed when it stops; its waits end at once when the stop signal is raised.
+// Tone output for the melody player. A session is made when playback starts and is then
+// used and released on the player thread; its waits end at once when the stop signal is
+// raised. Nothing here may make the window thread wait on a device: a device that hangs
+// holds only the player thread of its own session.
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,6 +18,7 @@ class StopSignal {
     std::lock_guard lock(mutex_);
     raised_ = true;
     changed_.notify_all();
+    if (wakeUp_) wakeUp_();
   }
   void clear() {
     std::lock_guard lock(mutex_);
@@ -29,10 +34,20 @@ class StopSignal {
     return changed_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms),
                              [this] { return raised_; });
   }
+  // A session that waits on its device (a poll on a sound stream) rather than on this
+  // signal gives it the means to wake that wait: called at the raise, on the raising
+  // thread, and at once when the signal is raised already, so it must only signal and
+  // return. An empty function takes it back.
+  void setWakeUp(std::function<void()> wakeUp) const {
+    std::lock_guard lock(mutex_);
+    wakeUp_ = std::move(wakeUp);
+    if (raised_ && wakeUp_) wakeUp_();
+  }
 
  private:
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
+  mutable std::function<void()> wakeUp_;
   bool raised_ = false;
 };
 
@@ -49,7 +64,11 @@ class ToneSession {
 class ToneDevice {
  public:
   virtual ~ToneDevice() = default;
-  // Called on the player thread; never fails: without a device the session waits in silence.
+  // Called on the window thread when playback starts, and returns at once: whatever may
+  // block (opening and setting up the device) is left to the session, which does it on
+  // the player thread before its first tone. Never fails: without a device the session
+  // waits in silence. The session may outlive the device and keeps what it needs; the
+  // stop signal outlives the session.
   virtual std::unique_ptr<ToneSession> open(const StopSignal& stop) = 0;
 };
 

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "SchemeFixture.h"
 
 namespace zelmo {
@@ -30,8 +27,6 @@ class EndToEnd : public SchemeFixture {
     button("СТАРТ").click();
     test.clock.advance(1000);
   }
-  // The player thread needs a moment to open its session; nothing here is timed.
-  static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
   // The tones heard so far, pauses left out.
   std::vector<int> heard() {
     std::vector<int> tones;
@@ -56,7 +51,7 @@ TEST_F(EndToEnd, StartUpSelectsAndPreparesTheRememberedMelody) {
   EXPECT_EQ(records[2], (ToneRecord{0, 100, 200}));
   EXPECT_EQ(records[3], (ToneRecord{294, 100, 300}));
   button("СТОП").click();
-  EXPECT_EQ(test.tones.sessionsOpen(), 0);
+  EXPECT_TRUE(test.tones.waitUntilClosed());
 }
 
 TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNothingAndRingsSilently) {
@@ -128,9 +123,8 @@ TEST_F(EndToEnd, RingingStartsThePlayerOnceAndStopEndsIt) {
   ASSERT_TRUE(test.tones.waitForRecords(2));
   EXPECT_EQ(test.tones.sessionsOpened(), 1);
   button("СТОП").click();
-  EXPECT_EQ(test.tones.sessionsOpen(), 0);
+  EXPECT_TRUE(test.tones.waitUntilClosed());
   test.clock.advance(3000);
-  settle();
   EXPECT_EQ(test.tones.sessionsOpened(), 1) << "no ticks after СТОП";
 }
 
@@ -142,7 +136,6 @@ TEST_F(EndToEnd, StartAfterAnOddNumberOfRingingTicksStartsTheMelodyAtOnce) {
 
   setAlarm({2024, 3, 6, 6, 0, 0, 0});  // a day ahead
   button("СТАРТ").click();
-  settle();
   EXPECT_EQ(test.tones.sessionsOpened(), 2) << "switching the toggle off sends Start";
   EXPECT_EQ(test.tones.sessionsOpen(), 1);
   button("СТОП").click();
@@ -156,9 +149,49 @@ TEST_F(EndToEnd, StartAfterAnEvenNumberOfRingingTicksStartsNothing) {
 
   setAlarm({2024, 3, 6, 6, 0, 0, 0});
   button("СТАРТ").click();
-  settle();
   EXPECT_EQ(test.tones.sessionsOpened(), 1);
-  EXPECT_EQ(test.tones.sessionsOpen(), 0);
+  EXPECT_TRUE(test.tones.waitUntilClosed());
+}
+
+// A sound device that stops answering, as it opens or inside a tone, holds the player's
+// thread alone: "СТОП" returns, the clock goes on, a new ringing plays on a fresh session,
+// and closing saves the settings, all while the device still hangs.
+class HungDevice : public EndToEnd {
+ protected:
+  void ringStopAndCarryOn(testing::TestToneDevice::Stall where) {
+    test.tones.stallNextSession(where);
+    run("[save]\r\nмелодия=0\r\n");
+    ringOnce();
+    ASSERT_TRUE(test.tones.waitUntilStalled());
+    button("СТОП").click();
+    TestControl* time = test.windows.nth(ControlKind::Label, 1);  // the time panel's label
+    ASSERT_NE(time, nullptr);
+    const std::string before = time->text;
+    test.clock.advance(2000);
+    EXPECT_NE(time->text, before) << "the clock goes on";
+
+    const size_t heardBefore = test.tones.records().size();
+    test.tones.setLimit(heardBefore + 2);
+    ringOnce();
+    EXPECT_TRUE(test.tones.waitForRecords(heardBefore + 2))
+        << "a new ringing plays while the old session hangs";
+    EXPECT_EQ(test.tones.sessionsOpened(), 2);
+    button("СТОП").click();
+
+    window().close();
+    EXPECT_NE(test.memoryFiles.files[kSettingsPath].find("мелодия=0"), std::string::npos);
+    scheme.reset();
+    EXPECT_TRUE(test.tones.isStalled());
+    test.tones.release();
+    EXPECT_TRUE(test.tones.waitUntilClosed());
+  }
+};
+
+TEST_F(HungDevice, WhileOpening) {
+  ringStopAndCarryOn(testing::TestToneDevice::Stall::Opening);
+}
+TEST_F(HungDevice, InsideATone) {
+  ringStopAndCarryOn(testing::TestToneDevice::Stall::Writing);
 }
 
 }  // namespace

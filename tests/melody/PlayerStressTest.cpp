@@ -47,11 +47,18 @@ TEST(PlayerStress, PrepareStartAndStopAgainstAPlayingThread) {
           break;
       }
     }
+    // After all that it plays: two pauses of a fresh session, however late its thread
+    // comes to run.
+    player.Stop();
+    ASSERT_TRUE(tones.waitUntilClosed());
+    const long waitsBefore = tones.waits();
+    player.Start();
+    ++startsFromIdle;
+    EXPECT_TRUE(tones.waitForWaits(waitsBefore + 2));
     // The player is left playing: its destruction stops it.
   }
-  EXPECT_EQ(tones.opened, startsFromIdle);
-  EXPECT_EQ(tones.openNow, 0);
-  EXPECT_GT(tones.waits, 0);
+  EXPECT_EQ(tones.opened(), startsFromIdle);
+  EXPECT_TRUE(tones.waitUntilClosed());
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "components/platform/test/TestToneDevice.h"
 #include "melody/MelodyPlayer.h"
@@ -15,6 +19,7 @@ namespace {
 using testing::Sound;
 using testing::SteppedToneDevice;
 using testing::TestToneDevice;
+using Stall = testing::TestToneDevice::Stall;
 using testing::ToneRecord;
 
 const Sound kPause{0, 100};
@@ -49,7 +54,7 @@ TEST(Player, OneNotePlaysAfterAPauseAndAgainUntilStop) {
             (std::vector<ToneRecord>{
                 {0, 100, 0}, {262, 200, 100}, {0, 100, 300}, {262, 200, 400}, {0, 100, 600}}));
   EXPECT_EQ(tones.sessionsOpened(), 1);
-  EXPECT_EQ(tones.sessionsOpen(), 0);
+  EXPECT_TRUE(tones.waitUntilClosed());
 }
 
 TEST(Player, NoteNamesOctavesAndDurations) {
@@ -208,7 +213,7 @@ TEST(Player, StopEndsALongToneAndNothingIsPlayedAfterIt) {
   EXPECT_EQ(tones.sounds(), (std::vector<Sound>{kPause, {262, 60000}}));
 }
 
-TEST(Player, StopReleasesTheSessionBeforeItReturnsAndStartOpensANewOne) {
+TEST(Player, StopLetsTheSessionGoAndStartOpensANewOne) {
   TestToneDevice tones(2);
   MelodyPlayer player(tones);
   player.AddMelody(Value("C,100"));
@@ -219,20 +224,20 @@ TEST(Player, StopReleasesTheSessionBeforeItReturnsAndStartOpensANewOne) {
   ASSERT_TRUE(tones.waitForRecords(2));
   EXPECT_EQ(tones.sessionsOpen(), 1);
   player.Stop();
-  EXPECT_EQ(tones.sessionsOpen(), 0);
+  EXPECT_TRUE(tones.waitUntilClosed());
   player.Stop();
   tones.setLimit(4);
   player.Start();
   ASSERT_TRUE(tones.waitForRecords(4));
   player.Stop();
   EXPECT_EQ(tones.sessionsOpened(), 2);
-  EXPECT_EQ(tones.sessionsOpen(), 0);
+  EXPECT_TRUE(tones.waitUntilClosed());
   // The second run starts again with its pause and the first item.
   EXPECT_EQ(soundsOf(tones.records()),
             (std::vector<Sound>{kPause, {262, 100}, kPause, {262, 100}}));
 }
 
-TEST(Player, DestructionWhilePlayingStopsAndJoins) {
+TEST(Player, DestructionWhilePlayingStops) {
   TestToneDevice tones(3);
   {
     MelodyPlayer player(tones);
@@ -242,7 +247,77 @@ TEST(Player, DestructionWhilePlayingStopsAndJoins) {
     ASSERT_TRUE(tones.waitForRecords(2));
   }
   EXPECT_EQ(tones.sessionsOpened(), 1);
-  EXPECT_EQ(tones.sessionsOpen(), 0);
+  EXPECT_TRUE(tones.waitUntilClosed());
+}
+
+// A device that hangs, as it opens or inside a tone, whatever the stop says.
+struct HangCase {
+  Stall where;
+  const char* name;
+};
+const HangCase kHangs[] = {{Stall::Opening, "opening"}, {Stall::Writing, "writing"}};
+
+// Makes the window thread's call on a thread of the test's: true when it returned while the
+// device still hung. A call that waits for the device fails here instead of hanging the
+// suite, and the device is let go.
+bool returnsWhileHung(TestToneDevice& tones, const std::function<void()>& call) {
+  std::promise<void> returned;
+  std::thread caller([&] {
+    call();
+    returned.set_value();
+  });
+  const bool inTime =
+      returned.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  const bool stillHung = tones.isStalled();
+  if (!inTime) tones.release();
+  caller.join();
+  return inTime && stillHung;
+}
+
+TEST(Player, AHungDeviceHoldsOnlyItsOwnSession) {
+  for (const HangCase& hang : kHangs) {
+    SCOPED_TRACE(hang.name);
+    TestToneDevice tones(3);
+    MelodyPlayer player(tones);
+    player.AddMelody(Value("C,100"));
+    player.Prepare(Value(0));
+    tones.stallNextSession(hang.where);
+    player.Start();
+    ASSERT_TRUE(tones.waitUntilStalled());
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Stop(); }));
+    // A new Start plays on a fresh session while the old one still hangs.
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Start(); }));
+    ASSERT_TRUE(tones.waitForRecords(3));
+    EXPECT_TRUE(tones.isStalled());
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Stop(); }));
+    // Let go, the stopped session plays nothing more and closes.
+    tones.release();
+    EXPECT_TRUE(tones.waitUntilClosed());
+    EXPECT_EQ(tones.sessionsOpened(), 2);
+    const std::vector<Sound> expected = hang.where == Stall::Opening
+                                            ? std::vector<Sound>{kPause, {262, 100}, kPause}
+                                            : std::vector<Sound>{kPause, kPause, {262, 100}};
+    EXPECT_EQ(soundsOf(tones.records()), expected);
+  }
+}
+
+TEST(Player, DestroyedWhileItsDeviceHangsLeavesTheThreadWhatItUses) {
+  for (const HangCase& hang : kHangs) {
+    SCOPED_TRACE(hang.name);
+    TestToneDevice tones(8);
+    auto player = std::make_unique<MelodyPlayer>(tones);
+    player->AddMelody(Value("C,100,D,100"));
+    player->Prepare(Value(0));
+    tones.stallNextSession(hang.where);
+    player->Start();
+    ASSERT_TRUE(tones.waitUntilStalled());
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.reset(); }));
+    // The thread goes on with what it owns; a touch of the player's memory is a fault that
+    // the address and thread sanitizers report.
+    tones.release();
+    EXPECT_TRUE(tones.waitUntilClosed());
+    EXPECT_LE(tones.records().size(), 1u);
+  }
 }
 
 }  // namespace

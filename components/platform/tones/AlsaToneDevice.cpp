@@ -1,13 +1,16 @@
 #include "components/platform/tones/AlsaToneDevice.h"
 
 #include <alsa/asoundlib.h>
+#include <poll.h>
 
+#include <cerrno>
 #include <mutex>
 #include <vector>
 
+#include "components/platform/tones/DeferredSession.h"
 #include "components/platform/tones/FrameClock.h"
-#include "components/platform/tones/SilentToneDevice.h"
 #include "components/platform/tones/SquareWave.h"
+#include "components/platform/tones/StopWakeFd.h"
 #include "components/platform/tones/ToneClock.h"
 
 namespace zelmo::tones {
@@ -67,16 +70,18 @@ bool setSoftware(snd_pcm_t* pcm, const StreamShape& shape) {
 class AlsaToneSession : public platform::ToneSession {
  public:
   AlsaToneSession(snd_pcm_t* pcm, StreamShape shape, const platform::StopSignal& stop)
-      : pcm_(pcm), rate_(shape.rate), period_(shape.period), stop_(stop), frames_(shape.rate) {}
+      : pcm_(pcm),
+        rate_(shape.rate),
+        period_(shape.period),
+        stop_(stop),
+        wake_(stop),
+        frames_(shape.rate) {}
 
   ~AlsaToneSession() override {
     // Played out when the melody ended by itself; cut at once when it was stopped.
     if (state_ == State::Playing) {
-      if (stop_.isRaised()) {
-        snd_pcm_drop(pcm_);
-      } else {
-        snd_pcm_drain(pcm_);
-      }
+      if (!stop_.isRaised()) playOut();
+      if (state_ == State::Playing) snd_pcm_drop(pcm_);
     }
     snd_pcm_close(pcm_);
   }
@@ -89,6 +94,7 @@ class AlsaToneSession : public platform::ToneSession {
  private:
   enum class State { Playing, Halted, Failed };
   static constexpr int kRecoveriesPerWrite = 4;
+  static constexpr int kDrainCheckMs = 5;
 
   // One period at a time, so that a raised stop is seen before every period.
   void play(SquareWave wave) {
@@ -98,11 +104,14 @@ class AlsaToneSession : public platform::ToneSession {
       if (state_ == State::Failed) return waitSilently(wave.remaining());
       const size_t count = wave.render(period_.data(), period_.size());
       const size_t written = write(period_.data(), count);
-      if (written < count) return waitSilently(int64_t(count - written) + wave.remaining());
+      if (written == count) continue;
+      if (stop_.isRaised()) return halt();
+      return waitSilently(int64_t(count - written) + wave.remaining());
     }
   }
 
-  // Returns the frames written; fewer than count only when the device has failed.
+  // Returns the frames written: fewer than count when the stop was raised or the device
+  // has failed. The stream never blocks; a full buffer is waited for in poll.
   size_t write(const int16_t* samples, size_t count) {
     size_t written = 0;
     int recoveries = 0;
@@ -110,15 +119,43 @@ class AlsaToneSession : public platform::ToneSession {
       const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples + written, count - written);
       if (n >= 0) {
         written += size_t(n);
-        continue;
-      }
-      // An underrun or a suspend restarts the stream with the same samples.
-      if (++recoveries > kRecoveriesPerWrite || snd_pcm_recover(pcm_, int(n), 1) < 0) {
+      } else if (n == -EAGAIN) {
+        if (!waitForRoom()) break;
+      } else if (++recoveries > kRecoveriesPerWrite || snd_pcm_recover(pcm_, int(n), 1) < 0) {
+        // An underrun or a suspend restarts the stream with the same samples; more is a
+        // device gone.
         state_ = State::Failed;
         break;
       }
     }
     return written;
+  }
+
+  // Until the stream takes a period more (or reports an error, which the next write
+  // meets); false when the stop was raised first or the wait itself failed.
+  bool waitForRoom() {
+    const int count = snd_pcm_poll_descriptors_count(pcm_);
+    if (count <= 0) return failed();
+    std::vector<pollfd> fds(size_t(count) + 1);
+    if (snd_pcm_poll_descriptors(pcm_, fds.data(), unsigned(count)) != count) return failed();
+    fds[size_t(count)] = {wake_.fd(), POLLIN, 0};
+    while (!stop_.isRaised()) {
+      if (::poll(fds.data(), fds.size(), wake_.pollTimeoutMs()) < 0 && errno != EINTR) {
+        return failed();
+      }
+      if (fds[size_t(count)].revents != 0) wake_.drain();
+      unsigned short events = 0;
+      if (snd_pcm_poll_descriptors_revents(pcm_, fds.data(), unsigned(count), &events) < 0) {
+        return failed();
+      }
+      if (events & (POLLOUT | POLLERR)) return true;
+    }
+    return false;
+  }
+
+  bool failed() {
+    state_ = State::Failed;
+    return false;
   }
 
   // The samples already in the buffer are thrown away, so the sound ends at once.
@@ -131,6 +168,18 @@ class AlsaToneSession : public platform::ToneSession {
 
   void resume() { state_ = snd_pcm_prepare(pcm_) < 0 ? State::Failed : State::Playing; }
 
+  // The stream drains by itself; a stop raised meanwhile cuts it.
+  void playOut() {
+    if (snd_pcm_drain(pcm_) != -EAGAIN) {
+      state_ = State::Halted;
+      return;
+    }
+    while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
+      if (stop_.waitFor(kDrainCheckMs)) return;
+    }
+    state_ = State::Halted;
+  }
+
   // A failed device keeps the melody's timing and its stop with timed silent waits.
   void waitSilently(int64_t frames) {
     fallback_.wait(stop_, int((frames * 1000 + rate_ - 1) / rate_));
@@ -140,6 +189,7 @@ class AlsaToneSession : public platform::ToneSession {
   unsigned rate_;
   std::vector<int16_t> period_;
   const platform::StopSignal& stop_;
+  StopWakeFd wake_;
   FrameClock frames_;
   ToneClock fallback_;
   State state_ = State::Playing;
@@ -151,14 +201,15 @@ std::unique_ptr<platform::ToneSession> AlsaToneDevice::tryOpen(
     const platform::StopSignal& stop) const {
   quietAlsa();
   snd_pcm_t* pcm = nullptr;
-  // Opened without blocking, so that a device held by another program fails at once
-  // instead of waiting to be free; the writes then block, paced by the device.
+  // Opened and kept non-blocking: a device held by another program fails at once instead
+  // of waiting to be free, and the player waits for room in the buffer in a poll that
+  // the stop also wakes. (A plugin that blocks inside its own calls, such as the file
+  // plugin writing into a pipe, still holds the player thread, and only it.)
   if (snd_pcm_open(&pcm, pcmName_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
     return nullptr;
   }
   StreamShape shape;
-  if (snd_pcm_nonblock(pcm, 0) < 0 || !setHardware(pcm, shape) || !setSoftware(pcm, shape) ||
-      snd_pcm_prepare(pcm) < 0) {
+  if (!setHardware(pcm, shape) || !setSoftware(pcm, shape) || snd_pcm_prepare(pcm) < 0) {
     snd_pcm_close(pcm);
     return nullptr;
   }
@@ -166,8 +217,9 @@ std::unique_ptr<platform::ToneSession> AlsaToneDevice::tryOpen(
 }
 
 std::unique_ptr<platform::ToneSession> AlsaToneDevice::open(const platform::StopSignal& stop) {
-  if (auto session = tryOpen(stop)) return session;
-  return SilentToneDevice().open(stop);
+  return deferredSession(stop, {[name = pcmName_](const platform::StopSignal& stop) {
+                           return AlsaToneDevice(name).tryOpen(stop);
+                         }});
 }
 
 }  // namespace zelmo::tones

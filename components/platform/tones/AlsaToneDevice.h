@@ -23,9 +23,11 @@ class AlsaToneDevice : public platform::ToneDevice {
 
   explicit AlsaToneDevice(std::string pcmName = "default") : pcmName_(std::move(pcmName)) {}
 
-  // A session on an open stream, or nullptr when the PCM cannot be opened or set up.
+  // A session on an open stream, or nullptr when the PCM cannot be opened or set up. May
+  // block as long as the PCM's plugins do: for the player thread only.
   std::unique_ptr<platform::ToneSession> tryOpen(const platform::StopSignal& stop) const;
-  // As tryOpen, falling back to silent waits.
+  // Returns at once: the session opens the stream as tryOpen does at its first tone,
+  // and waits in silence without one.
   std::unique_ptr<platform::ToneSession> open(const platform::StopSignal& stop) override;
 
  private:

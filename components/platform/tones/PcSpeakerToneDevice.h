@@ -22,7 +22,8 @@ class PcSpeakerToneDevice : public platform::ToneDevice {
 
   // A session on the speaker, or nullptr when the device cannot be opened for writing.
   std::unique_ptr<platform::ToneSession> tryOpen(const platform::StopSignal& stop) const;
-  // As tryOpen, falling back to silent waits.
+  // Returns at once: the session opens the speaker as tryOpen does at its first tone,
+  // and waits in silence without one.
   std::unique_ptr<platform::ToneSession> open(const platform::StopSignal& stop) override;
 
  private:

@@ -1,23 +1,24 @@
 #include "components/platform/tones/SystemToneDevice.h"
 
 #include "components/platform/tones/AlsaToneDevice.h"
+#include "components/platform/tones/DeferredSession.h"
 #include "components/platform/tones/PcSpeakerToneDevice.h"
-#include "components/platform/tones/SilentToneDevice.h"
 
 namespace zelmo::tones {
 
 namespace {
 
 // Looked for anew at every start of playback, so that a sound server started, or a
-// speaker made writable, after the program itself is used from the next melody on.
+// speaker made writable, after the program itself is used from the next melody on; looked
+// for by the session on the player thread, as the search itself may block.
 class SystemToneDevice : public platform::ToneDevice {
  public:
   std::unique_ptr<platform::ToneSession> open(const platform::StopSignal& stop) override {
-    if (auto session = AlsaToneDevice().tryOpen(stop)) return session;
-    if (auto session = PcSpeakerToneDevice(PcSpeakerToneDevice::find()).tryOpen(stop)) {
-      return session;
-    }
-    return SilentToneDevice().open(stop);
+    return deferredSession(
+        stop, {[](const platform::StopSignal& stop) { return AlsaToneDevice().tryOpen(stop); },
+               [](const platform::StopSignal& stop) {
+                 return PcSpeakerToneDevice(PcSpeakerToneDevice::find()).tryOpen(stop);
+               }});
   }
 };
 
