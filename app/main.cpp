@@ -8,6 +8,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  zelmo::qt::QtPlatform platform(argc, argv);
+  zelmo::qt::QtPlatform platform(argc > 0 ? argv[0] : nullptr);
   return zelmo::runZelmo(arguments, platform.platform());
 }

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <clocale>
+#include <string>
 
 #include "components/platform/posix/PosixFiles.h"
+#include "components/platform/qt/DisplayConnection.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtDesktop.h"
 #include "components/platform/qt/QtTimers.h"
@@ -30,9 +32,23 @@ void prepareApplication() {
 }  // namespace
 
 struct QtPlatform::Parts {
-  Parts(int& argc, char** argv) : application(argc, argv) { prepareApplication(); }
+  explicit Parts(const char* programPath)
+      : programName(programPath != nullptr ? programPath : "zelmo"),
+        arguments{programName.data(), nullptr},
+        application(argumentCount, arguments) {
+    connection.connected();
+    prepareApplication();
+  }
 
-  // First, so that every service is destroyed before it.
+  // The toolkit is handed the program's name alone: the program's command line is its own,
+  // and the toolkit's options ("-platform", "-display", "-qwindowgeometry", "-title",
+  // "-reverse" and the rest) mean nothing to it. The application keeps them, so they live
+  // as long as it does.
+  std::string programName;
+  int argumentCount = 1;
+  char* arguments[2];
+  DisplayConnection connection;
+  // Before the services, so that every service is destroyed before it.
   QApplication application;
   QtWindows windows;
   QtTimers timers;
@@ -43,7 +59,7 @@ struct QtPlatform::Parts {
   platform::Platform bundle{windows, timers, clock, files, desktop, *tones};
 };
 
-QtPlatform::QtPlatform(int& argc, char** argv) : parts_(std::make_unique<Parts>(argc, argv)) {}
+QtPlatform::QtPlatform(const char* programPath) : parts_(std::make_unique<Parts>(programPath)) {}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -11,8 +11,9 @@ namespace zelmo::qt {
 
 class QtPlatform {
  public:
-  // argc and argv must outlive the platform, as the application keeps them.
-  QtPlatform(int& argc, char** argv);
+  // programPath: argv[0]. Without a display to show the alarm on, prints one line saying
+  // so and ends the process with a non-zero code.
+  explicit QtPlatform(const char* programPath);
   ~QtPlatform();
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
