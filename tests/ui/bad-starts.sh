@@ -1,0 +1,126 @@
+#!/bin/sh
+# Starts the real program the ways a user might by mistake: without a display, with a
+# wrong one, with a window system plugin that is not there, and with the toolkit's own
+# options on its command line. Each row of the table is either a clean failure, one line
+# that names the display tried and exit code 1, or a normal start: the window at 20, 105,
+# 198 x 93, captioned "zelmob V1.1", laid out left to right as a plain start lays it out,
+# closing with code 0.
+#
+# usage: bad-starts.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
+#
+# Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
+
+set -u
+
+if [ $# -ne 4 ]; then
+  echo "usage: $0 <zelmo> <close-request> <data dir> <artefact dir>" >&2
+  exit 2
+fi
+
+if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
+  ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 150 sh "$0" "$@"
+fi
+
+ZELMO=$1
+CLOSE_REQUEST=$2
+DATA=$3
+OUT=$4
+. "$(dirname "$0")/desktop-lib.sh"
+require_tools Xvfb xdotool import convert compare
+
+make_run "$ZELMO" "$DATA"
+mkdir -p "$OUT"
+start_display
+sound_into /dev/null
+
+NO_DISPLAY="zelmo: no display to show the alarm on"
+# A display that is not there: no server listens on it.
+WRONG=":77"
+[ -e "/tmp/.X11-unix/X${WRONG#:}" ] && WRONG=":7977"
+
+# fails_cleanly <name> <expected line> <env argument...> -- <program argument...>
+fails_cleanly() {
+  name=$1
+  expected=$2
+  shift 2
+  code=0
+  (cd "$RUN/run" && exec timeout 20 env "$@" "$RUN/prog/zelmo" $ARGS) >"$RUN/out.txt" 2>&1 ||
+    code=$?
+  if [ "$code" -eq 1 ] && [ "$(cat "$RUN/out.txt")" = "$expected" ]; then
+    pass "$name: exit 1 with \"$expected\""
+  else
+    fail "$name: exit 1 with \"$expected\" (exit $code, said:)"
+    sed 's/^/      | /' "$RUN/out.txt"
+  fi
+  if [ -e "$RUN/prog/zelmo.ft" ]; then
+    fail "$name: no settings file written"
+    rm -f "$RUN/prog/zelmo.ft"
+  fi
+}
+
+# The group box caption of the time panel, a strip that the clock never reaches: it moves
+# to the right in a layout mirrored from right to left.
+caption_strip() { screenshot "$1" "163x14+$((LEFT + 5))+$((TOP + 5))" "163x14+0+0"; }
+
+# starts_normally <name> <program argument...>
+starts_normally() {
+  name=$1
+  shift
+  start_zelmo "$@"
+  if ! window_mapped; then
+    stop_process "$ZELMO_PID"
+    ZELMO_PID=""
+    return
+  fi
+  if wait_for 10 geometry_is "$LEFT,$TOP 198x93"; then
+    pass "$name: the window is at $LEFT,$TOP with 198x93"
+  else
+    fail "$name: the window is at $LEFT,$TOP with 198x93 (it is at $GEOMETRY)"
+  fi
+  caption=$(xdotool getwindowname "$WINDOW" 2>/dev/null)
+  if [ "$caption" = "$WINDOW_NAME" ]; then
+    pass "$name: the caption is \"$WINDOW_NAME\""
+  else
+    fail "$name: the caption is \"$WINDOW_NAME\" (it is \"$caption\")"
+  fi
+  caption_strip "$RUN/strip.png"
+  if [ -e "$RUN/plain-strip.png" ]; then
+    differing=$(compare -metric AE "$RUN/strip.png" "$RUN/plain-strip.png" null: 2>&1)
+    if [ "${differing%% *}" = 0 ]; then
+      pass "$name: laid out as a plain start"
+    else
+      fail "$name: laid out as a plain start ($differing pixels differ)"
+      cp "$RUN/strip.png" "$OUT/bad-start-strip.png"
+    fi
+  else
+    cp "$RUN/strip.png" "$RUN/plain-strip.png"
+  fi
+  close_and_wait "$CLOSE_REQUEST" 20
+  if [ "$ZELMO_STATUS" = 0 ]; then
+    pass "$name: closing exits 0"
+  else
+    fail "$name: closing exits 0 (${ZELMO_STATUS:-still running})"
+  fi
+  rm -f "$RUN/prog/zelmo.ft"
+}
+
+# --- The table ------------------------------------------------------------------------------
+
+ARGS=""
+fails_cleanly "no DISPLAY" "$NO_DISPLAY: DISPLAY is not set" -u DISPLAY
+fails_cleanly "DISPLAY=$WRONG" "$NO_DISPLAY: the X display \"$WRONG\" cannot be opened" \
+  DISPLAY="$WRONG"
+fails_cleanly "QT_QPA_PLATFORM=nosuch" \
+  "$NO_DISPLAY: the window system \"nosuch\" named by QT_QPA_PLATFORM cannot be started" \
+  QT_QPA_PLATFORM=nosuch
+ARGS="/ih"
+fails_cleanly "/ih without DISPLAY" "$NO_DISPLAY: DISPLAY is not set" -u DISPLAY
+
+starts_normally "a plain start"
+starts_normally "-platform nosuch" -platform nosuch
+starts_normally "-display $WRONG" -display "$WRONG"
+starts_normally "-qwindowgeometry 300x300+600+400" -qwindowgeometry 300x300+600+400
+starts_normally "-title Evil" -title Evil
+starts_normally "-reverse" -reverse
+
+finish
