@@ -51,6 +51,10 @@ void PacedFifo::consume() {
     ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &tick, nullptr);
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
     const long long due = elapsed.count() * bytesPerSecond_ / 1000000000;
+    if (paused_) {
+      consumed = due;
+      continue;
+    }
     const long long wanted = std::min<long long>(due - consumed, sizeof chunk);
     if (wanted <= 0) continue;
     long long got = std::max<ssize_t>(::read(fd_, chunk, size_t(wanted)), 0);

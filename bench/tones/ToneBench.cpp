@@ -4,15 +4,19 @@
 //
 //   zelmo_tones_bench [stops] [passes]     (defaults: 200 stops, 10 passes)
 //
-// Two stop latencies are taken: until the stream is dropped (when a card falls silent;
-// the call is seen by wrapping snd_pcm_drop at link time) and until beep() returns. The
-// second also holds the file plugin writing out, when dropped, the buffer that it keeps
-// back, into the paced FIFO; a card throws that away.
+// The stop is measured through the melody player, as the "СТОП" click reaches it, during a
+// long tone, until three moments: Stop() returned (the window thread free again), the
+// stream was dropped (when a card falls silent; the call is seen by wrapping snd_pcm_drop
+// at link time) and the stream was closed (the player thread let the device go; this also
+// holds the file plugin writing out, when dropped, the buffer that it keeps back).
 //
 // A pipe wakes its writer only when a whole page (4096 bytes) has been read. On the
 // 48 kHz mono 16-bit stream that is 42.7 ms of sound, coarser than the 10 ms periods at
-// which a card wakes the writer; so the stop latency is also measured on a stream widened
-// to 32-bit stereo by ALSA's plug plugin, where a page is 10.7 ms as on a card.
+// which a card wakes the writer, and the file plugin writes into the pipe inside
+// snd_pcm_writei, blocking even on a stream opened without blocking; so the stop latency
+// is also measured on a stream widened to 32-bit stereo by ALSA's plug plugin, where a
+// page is 10.7 ms as on a card. On the stalled FIFO the reader stops reading before the
+// stop and goes on a while after it, as a sound server that hangs and comes back.
 
 #include <alsa/asoundlib.h>
 #include <unistd.h>
@@ -26,25 +30,28 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/tones/PacedFifo.h"
+#include "components/core/Value.h"
 #include "components/platform/tones/AlsaToneDevice.h"
 #include "components/platform/tones/SilentToneDevice.h"
+#include "melody/MelodyPlayer.h"
 
 namespace {
 
 using zelmo::platform::StopSignal;
 using zelmo::platform::ToneDevice;
-using zelmo::platform::ToneSession;
 using zelmo::tones::AlsaToneDevice;
 using zelmo::tones::bench::PacedFifo;
 using Clock = std::chrono::steady_clock;
 
 std::atomic<Clock::rep> lastDrop{0};
+std::atomic<Clock::rep> lastClose{0};
 
 constexpr long long kMonoBytesPerSecond = 48000 * 2;
 constexpr long long kWideBytesPerSecond = 48000 * 8;
@@ -64,39 +71,72 @@ void report(const char* what, const std::vector<double>& ms) {
               percentile(ms, 90), percentile(ms, 99), percentile(ms, 100));
 }
 
-// From the raise of the stop during a long tone to the drop of the stream and to the
-// return of beep().
-void measureStopLatency(const char* name, const std::string& pcm, int stops) {
-  std::mt19937 random(20240229);
-  std::uniform_int_distribution<int> delayMs(20, 120);
-  std::vector<double> untilDrop;
-  std::vector<double> untilReturn;
-  for (int i = 0; i < stops; ++i) {
-    StopSignal stop;
-    std::unique_ptr<ToneSession> session = AlsaToneDevice(pcm).tryOpen(stop);
-    if (!session) {
-      std::printf("%s: the paced stream could not be opened\n", name);
-      return;
-    }
-    Clock::time_point returned;
-    std::thread player([&] {
-      session->beep(440, 60000);
-      returned = Clock::now();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    lastDrop = 0;
-    const auto raised = Clock::now();
-    stop.raise();
-    player.join();
-    const Clock::time_point dropped{Clock::duration(lastDrop.load())};
-    session.reset();
-    untilDrop.push_back(msBetween(raised, dropped));
-    untilReturn.push_back(msBetween(raised, returned));
+// Waits (bounded) until the moment is taken; the moment, or none.
+std::optional<Clock::time_point> awaited(const std::atomic<Clock::rep>& moment,
+                                         std::chrono::milliseconds patience) {
+  const auto until = Clock::now() + patience;
+  while (moment == 0 && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  if (moment == 0) return std::nullopt;
+  return Clock::time_point{Clock::duration(moment.load())};
+}
+
+struct StopTimes {
+  std::vector<double> returned;
+  std::vector<double> dropped;
+  std::vector<double> closed;
+  int droppedWhileStalled = 0;
+};
+
+// One "СТОП" during a minute-long tone, 120 to 220 ms after "СТАРТ" (the pause of 100 ms
+// and the opening of the stream come first). With a stall the reader stops 100 ms before
+// the stop, long enough for the pipe and the buffer to fill, and goes on 300 ms after it.
+void stopOnce(ToneDevice& device, PacedFifo* stalled, int delayMs, StopTimes& times) {
+  zelmo::MelodyPlayer player(device);
+  player.AddMelody(zelmo::Value("A,60000"));
+  player.Prepare(zelmo::Value(0));
+  player.Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+  if (stalled) {
+    stalled->pause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  lastDrop = 0;
+  lastClose = 0;
+  const auto clicked = Clock::now();
+  player.Stop();
+  times.returned.push_back(msBetween(clicked, Clock::now()));
+  if (stalled) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (lastDrop != 0) ++times.droppedWhileStalled;
+    stalled->resume();
+  }
+  const auto dropped = awaited(lastDrop, std::chrono::seconds(10));
+  const auto closed = awaited(lastClose, std::chrono::seconds(10));
+  if (dropped) times.dropped.push_back(msBetween(clicked, *dropped));
+  if (closed) times.closed.push_back(msBetween(clicked, *closed));
+}
+
+void measureStopLatency(const char* name, const std::string& pcm, int stops,
+                        PacedFifo* stalled = nullptr) {
+  std::mt19937 random(20240229);
+  std::uniform_int_distribution<int> delayMs(120, 220);
+  AlsaToneDevice device(pcm);
+  StopTimes times;
+  for (int i = 0; i < stops; ++i) stopOnce(device, stalled, delayMs(random), times);
   std::printf("%s, stop latency over %d stops of a long tone (goal: p99 under 15 ms)\n", name,
               stops);
-  report("  until dropped", untilDrop);
-  report("  until beep() returned", untilReturn);
+  report("  until Stop() returned", times.returned);
+  if (stalled) {
+    std::printf("  dropped while the reader was stalled: %d of %d\n", times.droppedWhileStalled,
+                stops);
+  }
+  if (times.dropped.empty() || times.closed.empty()) {
+    std::printf("  the stream was not dropped and closed\n");
+    return;
+  }
+  report("  until dropped", times.dropped);
+  report("  until closed", times.closed);
 }
 
 // Passes of 20 tones of 50 ms each against 1000 ms, and the drift of their sum.
@@ -145,6 +185,12 @@ extern "C" int __wrap_snd_pcm_drop(snd_pcm_t* pcm) {
   lastDrop = Clock::now().time_since_epoch().count();
   return __real_snd_pcm_drop(pcm);
 }
+extern "C" int __real_snd_pcm_close(snd_pcm_t* pcm);
+extern "C" int __wrap_snd_pcm_close(snd_pcm_t* pcm) {
+  const int result = __real_snd_pcm_close(pcm);
+  lastClose = Clock::now().time_since_epoch().count();
+  return result;
+}
 
 int main(int argc, char** argv) {
   const int stops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
@@ -163,6 +209,8 @@ int main(int argc, char** argv) {
     if (monoCard.ready() && wideCard.ready()) {
       measureStopLatency("ALSA mono 16-bit, 42.7 ms pages", "default", stops);
       measureStopLatency("ALSA widened to 32-bit stereo, 10.7 ms pages", "wide", stops);
+      measureStopLatency("ALSA mono 16-bit, the reader stalled", "default", std::max(1, stops / 10),
+                         &monoCard);
       AlsaToneDevice alsa;
       measurePasses("ALSA mono 16-bit on the paced FIFO", alsa, passes);
     } else {

@@ -58,9 +58,12 @@ fails_cleanly() {
   fi
 }
 
-# The group box caption of the time panel, a strip that the clock never reaches: it moves
-# to the right in a layout mirrored from right to left.
-caption_strip() { screenshot "$1" "163x14+$((LEFT + 5))+$((TOP + 5))" "163x14+0+0"; }
+# The size buttons of the painted window, which the clock never reaches: a layout mirrored
+# from right to left turns ">" into "<".
+button_strip() {
+  screenshot "$RUN/shot.png" "198x93+$LEFT+$TOP" "198x93+0+0"
+  convert "$RUN/shot.png" -crop 15x46+171+11 +repage "$1" 2>/dev/null
+}
 
 # starts_normally <name> <program argument...>
 starts_normally() {
@@ -83,7 +86,7 @@ starts_normally() {
   else
     fail "$name: the caption is \"$WINDOW_NAME\" (it is \"$caption\")"
   fi
-  caption_strip "$RUN/strip.png"
+  button_strip "$RUN/strip.png"
   if [ -e "$RUN/plain-strip.png" ]; then
     differing=$(compare -metric AE "$RUN/strip.png" "$RUN/plain-strip.png" null: 2>&1)
     if [ "${differing%% *}" = 0 ]; then
