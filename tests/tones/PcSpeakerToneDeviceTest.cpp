@@ -1,8 +1,11 @@
 // The PC speaker session against a plain file standing in for the speaker's event device:
 // the events written to it are read back.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/input.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -77,6 +80,28 @@ TEST_F(PcSpeaker, MissingDeviceGivesNoSessionAndOpenWaitsInSilence) {
   ASSERT_NE(session, nullptr);
   stop_.raise();
   session->beep(440, 600000);
+}
+
+// A speaker that does not answer (a FIFO here) holds neither the opening nor, past the
+// stop, a tone: one that nobody reads is no speaker, and one whose buffer is full holds the
+// tone until the stop ends it.
+TEST_F(PcSpeaker, ADeviceThatTakesNothingNeverHoldsThePlayerPastTheStop) {
+  const std::string fifo = dir_.path("stuck-spkr");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(PcSpeakerToneDevice(fifo).tryOpen(stop_), nullptr) << "nobody reads it";
+
+  // Held open for reading and writing, and filled up, so that it takes nothing more.
+  const int held = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ::fcntl(held, F_SETPIPE_SZ, 4096);
+  const char filler[256] = {};
+  while (::write(held, filler, sizeof filler) > 0) {
+  }
+  auto session = PcSpeakerToneDevice(fifo).tryOpen(stop_);
+  ASSERT_NE(session, nullptr);
+  EXPECT_TRUE(stopEndsALongTone(*session, stop_));
+  session.reset();  // its closing silence is offered once and not waited for
+  ::close(held);
 }
 
 TEST_F(PcSpeaker, FoundThroughItsByPathLink) {

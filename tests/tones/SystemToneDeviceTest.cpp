@@ -2,6 +2,7 @@
 // a session that keeps time and stops.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "components/platform/tones/AlsaToneDevice.h"
 #include "components/platform/tones/SystemToneDevice.h"
@@ -48,6 +49,22 @@ TEST(SystemToneDevice, WithoutASoundCardNeverBlocksNorFails) {
       session->sleep(600000);
     }
     return 0;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Opening the stream can block for ever (here the file plugin opens a FIFO that nobody
+// reads): the caller, the window thread, is never held by it, as the session opens the
+// stream only at its first tone, on the player thread.
+TEST(SystemToneDevice, OpenNeverTouchesTheDevice) {
+  ScratchDir dir;
+  const std::string fifo = dir.path("unread.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int code = runWithAlsaConfig(dir, captureConfig(fifo), [] {
+    StopSignal stop;
+    auto system = makeSystemToneDevice()->open(stop);
+    auto alsa = AlsaToneDevice().open(stop);
+    return system && alsa ? 0 : 1;
   });
   EXPECT_EQ(code, 0);
 }
