@@ -85,7 +85,7 @@ struct StopTimes {
   std::vector<double> returned;
   std::vector<double> dropped;
   std::vector<double> closed;
-  int droppedWhileStalled = 0;
+  std::atomic<int> droppedWhileStalled{0};
 };
 
 // One "СТОП" during a minute-long tone, 120 to 220 ms after "СТАРТ" (the pause of 100 ms
@@ -104,13 +104,18 @@ void stopOnce(ToneDevice& device, PacedFifo* stalled, int delayMs, StopTimes& ti
   lastDrop = 0;
   lastClose = 0;
   const auto clicked = Clock::now();
+  // The reader goes on by itself, whether Stop has returned or still waits.
+  std::thread comeBack;
+  if (stalled) {
+    comeBack = std::thread([&] {
+      std::this_thread::sleep_until(clicked + std::chrono::milliseconds(300));
+      if (lastDrop != 0) ++times.droppedWhileStalled;
+      stalled->resume();
+    });
+  }
   player.Stop();
   times.returned.push_back(msBetween(clicked, Clock::now()));
-  if (stalled) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (lastDrop != 0) ++times.droppedWhileStalled;
-    stalled->resume();
-  }
+  if (comeBack.joinable()) comeBack.join();
   const auto dropped = awaited(lastDrop, std::chrono::seconds(10));
   const auto closed = awaited(lastClose, std::chrono::seconds(10));
   if (dropped) times.dropped.push_back(msBetween(clicked, *dropped));
@@ -128,8 +133,8 @@ void measureStopLatency(const char* name, const std::string& pcm, int stops,
               stops);
   report("  until Stop() returned", times.returned);
   if (stalled) {
-    std::printf("  dropped while the reader was stalled: %d of %d\n", times.droppedWhileStalled,
-                stops);
+    std::printf("  dropped while the reader was stalled: %d of %d\n",
+                times.droppedWhileStalled.load(), stops);
   }
   if (times.dropped.empty() || times.closed.empty()) {
     std::printf("  the stream was not dropped and closed\n");

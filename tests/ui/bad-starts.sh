@@ -11,21 +11,13 @@
 # Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
 
 set -u
-
-if [ $# -ne 4 ]; then
-  echo "usage: $0 <zelmo> <close-request> <data dir> <artefact dir>" >&2
-  exit 2
-fi
-
-if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
-  ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 150 sh "$0" "$@"
-fi
+. "$(dirname "$0")/desktop-lib.sh"
+script_start 150 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
 
 ZELMO=$1
 CLOSE_REQUEST=$2
 DATA=$3
 OUT=$4
-. "$(dirname "$0")/desktop-lib.sh"
 require_tools Xvfb xdotool import convert compare
 
 make_run "$ZELMO" "$DATA"

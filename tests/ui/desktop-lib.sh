@@ -1,5 +1,5 @@
-# Shared by the desktop test scripts, sourced after they have read their arguments: the
-# run's own directories and private X display, the checks' tally, processes ended by their
+# Shared by the desktop test scripts, sourced first: the start of a script (its usage and
+# its bound), the run's own directories and private X display, the checks' tally, processes ended by their
 # ids on every exit, bounded waits, and the window found, measured, photographed and
 # clicked as a user sees it.
 
@@ -11,6 +11,23 @@ WINDOW_PATTERN='^zelmob V1\.1$'
 # The window's place on the screen: client coordinates of the buttons are added to it.
 LEFT=20
 TOP=105
+
+# script_start <seconds> <argument count wanted> <usage> <the script's arguments...>: exits 2
+# with the usage on a wrong count; runs the script again under a bound of <seconds>, on
+# whose end every process of the run gets SIGTERM.
+script_start() {
+  bound=$1
+  wanted=$2
+  usage=$3
+  shift 3
+  if [ $# -ne "$wanted" ]; then
+    echo "usage: $0 $usage" >&2
+    exit 2
+  fi
+  if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
+    ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 "$bound" sh "$0" "$@"
+  fi
+}
 
 checks=0
 failures=0

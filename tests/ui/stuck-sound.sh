@@ -12,22 +12,14 @@
 # Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
 
 set -u
-
-if [ $# -ne 5 ]; then
-  echo "usage: $0 <zelmo> <close-request> <paced-capture> <data dir> <artefact dir>" >&2
-  exit 2
-fi
-
-if [ -z "${ZELMO_DESKTOP_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
-  ZELMO_DESKTOP_BOUNDED=1 exec timeout -k 10 120 sh "$0" "$@"
-fi
+. "$(dirname "$0")/desktop-lib.sh"
+script_start 120 5 "<zelmo> <close-request> <paced-capture> <data dir> <artefact dir>" "$@"
 
 ZELMO=$1
 CLOSE_REQUEST=$2
 PACED_CAPTURE=$3
 DATA=$4
 OUT=$5
-. "$(dirname "$0")/desktop-lib.sh"
 require_tools Xvfb xdotool import convert compare
 
 BYTES_PER_SECOND=96000
