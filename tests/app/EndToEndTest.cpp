@@ -133,6 +133,7 @@ TEST_F(EndToEnd, StartAfterAnOddNumberOfRingingTicksStartsTheMelodyAtOnce) {
   ringOnce();  // one ringing tick: the alarm toggle is on
   ASSERT_TRUE(test.tones.waitForRecords(1));
   button("СТОП").click();
+  ASSERT_TRUE(test.tones.waitUntilClosed());
 
   setAlarm({2024, 3, 6, 6, 0, 0, 0});  // a day ahead
   button("СТАРТ").click();
