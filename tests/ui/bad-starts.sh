@@ -11,18 +11,23 @@
 # Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
 
 set -u
-. "$(dirname "$0")/desktop-lib.sh"
-script_start 150 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
+# shellcheck source=tests/ui/program-run.sh
+. "$(dirname "$0")/program-run.sh"
+usage_unless 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
 
 ZELMO=$1
 CLOSE_REQUEST=$2
 DATA=$3
 OUT=$4
 require_tools Xvfb xdotool import convert compare
+bound_run 150 "$@"
 
 make_run "$ZELMO" "$DATA"
 mkdir -p "$OUT"
 start_display
+echo "display $DISPLAY, run in $RUN"
 sound_into /dev/null
 
 NO_DISPLAY="zelmo: no display to show the alarm on"
@@ -30,7 +35,8 @@ NO_DISPLAY="zelmo: no display to show the alarm on"
 WRONG=":77"
 [ -e "/tmp/.X11-unix/X${WRONG#:}" ] && WRONG=":7977"
 
-# fails_cleanly <name> <expected line> <env argument...> -- <program argument...>
+# fails_cleanly <name> <expected line> <env argument...>: the program started with env and
+# the arguments in $ARGS.
 fails_cleanly() {
   name=$1
   expected=$2
@@ -54,19 +60,14 @@ fails_cleanly() {
 # from right to left turns ">" into "<".
 button_strip() {
   screenshot "$RUN/shot.png" "198x93+$LEFT+$TOP" "198x93+0+0"
-  convert "$RUN/shot.png" -crop 15x46+171+11 +repage "$1" 2>/dev/null
+  "$CONVERT" "$RUN/shot.png" -crop 15x46+171+11 +repage "$1" 2>/dev/null
 }
 
 # starts_normally <name> <program argument...>
 starts_normally() {
   name=$1
   shift
-  start_zelmo "$@"
-  if ! window_mapped; then
-    stop_process "$ZELMO_PID"
-    ZELMO_PID=""
-    return
-  fi
+  start_zelmo "$@" || return
   if wait_for 10 geometry_is "$LEFT,$TOP 198x93"; then
     pass "$name: the window is at $LEFT,$TOP with 198x93"
   else
@@ -80,7 +81,7 @@ starts_normally() {
   fi
   button_strip "$RUN/strip.png"
   if [ -e "$RUN/plain-strip.png" ]; then
-    differing=$(compare -metric AE "$RUN/strip.png" "$RUN/plain-strip.png" null: 2>&1)
+    differing=$("$COMPARE" -metric AE "$RUN/strip.png" "$RUN/plain-strip.png" null: 2>&1)
     if [ "${differing%% *}" = 0 ]; then
       pass "$name: laid out as a plain start"
     else

@@ -12,8 +12,11 @@
 # Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
 
 set -u
-. "$(dirname "$0")/desktop-lib.sh"
-script_start 120 5 "<zelmo> <close-request> <paced-capture> <data dir> <artefact dir>" "$@"
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
+# shellcheck source=tests/ui/program-run.sh
+. "$(dirname "$0")/program-run.sh"
+usage_unless 5 "<zelmo> <close-request> <paced-capture> <data dir> <artefact dir>" "$@"
 
 ZELMO=$1
 CLOSE_REQUEST=$2
@@ -21,12 +24,14 @@ PACED_CAPTURE=$3
 DATA=$4
 OUT=$5
 require_tools Xvfb xdotool import convert compare
+bound_run 120 "$@"
 
 BYTES_PER_SECOND=96000
 
 make_run "$ZELMO" "$DATA"
 mkdir -p "$OUT"
 start_display
+echo "display $DISPLAY, run in $RUN"
 
 size_of() { wc -c <"$1" | tr -d ' '; }
 stopped() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" = T ]; }
@@ -36,8 +41,7 @@ stopped() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" = T ]; }
 # clock goes on and that closing ends the program with the settings saved.
 ring_and_stop() {
   rm -f "$RUN/prog/zelmo.ft"
-  start_zelmo
-  window_mapped || return 1
+  start_zelmo || return 1
   mapped_at=$(date +%s)
   click ">" 171 35 15 22
   click "V" 171 11 15 22
@@ -52,7 +56,7 @@ ring_and_stop() {
   screenshot "$RUN/clock-1.png" "163x50+$((LEFT + 5))+$((TOP + 5))" "163x50+0+0"
   sleep 1.2
   screenshot "$RUN/clock-2.png" "163x50+$((LEFT + 5))+$((TOP + 5))" "163x50+0+0"
-  differing=$(compare -metric AE "$RUN/clock-1.png" "$RUN/clock-2.png" null: 2>&1)
+  differing=$("$COMPARE" -metric AE "$RUN/clock-1.png" "$RUN/clock-2.png" null: 2>&1)
   if [ "${differing%% *}" != 0 ] 2>/dev/null; then
     pass "the clock goes on after \"СТОП\" ($differing pixels changed in a second)"
   else
