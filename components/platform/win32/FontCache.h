@@ -1,0 +1,13 @@
+#pragma once
+// Fonts are made once for each face, character height and weight, and live as long as the
+// program: many controls share the few fonts of the window.
+
+#include "components/platform/Font.h"
+#include "components/platform/win32/WinApi.h"
+
+namespace zelmo::win32 {
+
+// The font's character height comes from the screen's vertical dots per inch.
+HFONT fontFor(const platform::Font& font);
+
+}  // namespace zelmo::win32

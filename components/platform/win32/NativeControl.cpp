@@ -1,0 +1,124 @@
+#include "components/platform/win32/NativeControl.h"
+
+#include "components/platform/win32/FontCache.h"
+#include "components/platform/win32/WideText.h"
+
+namespace zelmo::win32 {
+
+namespace {
+
+constexpr wchar_t kControlProperty[] = L"Zelmo.Control";
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+COLORREF toColorRef(platform::Color color) {
+  return RGB(platform::redOf(color), platform::greenOf(color), platform::blueOf(color));
+}
+
+NativeControl* NativeControl::of(HWND window) {
+  return window ? static_cast<NativeControl*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+bool NativeControl::routeToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (NativeControl* child = of(reinterpret_cast<HWND>(lParam))) {
+        child->onCommand(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      NativeControl* child = item ? of(item->hwndItem) : nullptr;
+      if (!child || !child->onDrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+      NativeControl* child = of(reinterpret_cast<HWND>(lParam));
+      HBRUSH brush = child ? child->colorsFor(reinterpret_cast<HDC>(wParam)) : nullptr;
+      if (!brush) return false;
+      result = reinterpret_cast<LRESULT>(brush);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+NativeControl::NativeControl(HWND window) : window_(window) {
+  if (!window_) return;
+  SetPropW(window_, kControlProperty, this);
+  SetWindowSubclass(window_, &subclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+NativeControl::~NativeControl() {
+  if (window_) {
+    // Detached first: the window's last messages must not reach a control half destroyed.
+    RemoveWindowSubclass(window_, &subclassProcedure, kSubclassId);
+    RemovePropW(window_, kControlProperty);
+    DestroyWindow(window_);
+  }
+  if (brush_) DeleteObject(brush_);
+}
+
+HBRUSH NativeControl::colorsFor(HDC dc) const {
+  SetTextColor(dc, toColorRef(textColor_));
+  if (!brush_) return nullptr;
+  SetBkColor(dc, toColorRef(*background_));
+  return brush_;
+}
+
+void NativeControl::applyBackground(platform::Color color) {
+  if (brush_) DeleteObject(brush_);
+  background_ = color;
+  brush_ = CreateSolidBrush(toColorRef(color));
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void NativeControl::applyFont(const platform::Font& font) {
+  textColor_ = font.color;
+  font_ = fontFor(font);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void NativeControl::applyText(const std::string& text) {
+  SetWindowTextW(window_, toWide(text).c_str());
+}
+
+LRESULT CALLBACK NativeControl::subclassProcedure(HWND window, UINT message, WPARAM wParam,
+                                                  LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+  auto* control = reinterpret_cast<NativeControl*>(self);
+  LRESULT result = 0;
+  if (message == WM_NCDESTROY) {
+    // Destroyed with its parent before the control itself goes.
+    RemoveWindowSubclass(window, &subclassProcedure, kSubclassId);
+    RemovePropW(window, kControlProperty);
+    control->window_ = nullptr;
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
+  if (control->onMessage(message, wParam, lParam, result)) return result;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+HWND windowOf(platform::Container& container) {
+  auto* control = dynamic_cast<NativeControl*>(&container);
+  return control ? control->window() : nullptr;
+}
+
+HWND createChildWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+                       platform::Container& parent) {
+  static int nextId = 100;
+  return CreateWindowExW(extendedStyle, windowClass, L"",
+                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                         windowOf(parent), reinterpret_cast<HMENU>(INT_PTR{nextId++}),
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+}  // namespace zelmo::win32

@@ -1,0 +1,18 @@
+#pragma once
+// The Run value that starts a program with the user's session. It goes under the machine's
+// Run key; where a standard user may not write there, under the user's own Run key, which
+// the system runs at the same logon.
+
+#include <string>
+
+namespace zelmo::win32 {
+
+// The value's data: the program file, in double quotes when it holds a blank, so that the
+// system cannot take a first part of the path for the program to start.
+std::string runCommand(const std::string& programFile);
+
+// Writes the value under HKEY_LOCAL_MACHINE, else under HKEY_CURRENT_USER; false when
+// neither takes it.
+bool writeRunValue(const std::string& name, const std::string& programFile);
+
+}  // namespace zelmo::win32

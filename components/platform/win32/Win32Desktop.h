@@ -1,0 +1,21 @@
+#pragma once
+// The desktop services of Windows: the program file, window stacking, the shell's "open"
+// and the Run value.
+
+#include "components/platform/Services.h"
+
+namespace zelmo::win32 {
+
+class Win32Desktop final : public platform::Desktop {
+ public:
+  std::string programPath() const override;
+  void setTopmost(int64_t windowHandle, bool topmost) override;
+  void open(const std::string& target) override;
+  bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+};
+
+// The full path of the running program file as Windows-1251 text. A path with characters
+// outside the code page is given in its short (8.3) form, which names the same file.
+std::string programFilePath();
+
+}  // namespace zelmo::win32

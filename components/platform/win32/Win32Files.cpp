@@ -1,0 +1,115 @@
+#include "components/platform/win32/Win32Files.h"
+
+#include <atomic>
+
+#include "components/platform/win32/WideText.h"
+#include "components/platform/win32/WinApi.h"
+
+namespace zelmo::win32 {
+
+namespace {
+
+// Closes its handle when it goes.
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (valid()) CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  // Closes now and tells whether it went well.
+  bool close() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+std::optional<std::string> readAll(HANDLE file) {
+  std::string bytes;
+  char buffer[8192];
+  for (;;) {
+    DWORD n = 0;
+    if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(buffer, n);
+  }
+}
+
+bool writeAll(HANDLE file, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 30));
+    DWORD n = 0;
+    if (!WriteFile(file, bytes.data() + written, chunk, &n, nullptr) || n == 0) return false;
+    written += n;
+  }
+  return true;
+}
+
+// A target that may be replaced: missing, or a file that is neither a directory nor
+// read-only (a read-only file keeps its content, as it would if it were written in place).
+bool mayReplace(const std::wstring& target) {
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+// A new file beside the target, with a name no other writer uses.
+HANDLE createTemporary(const std::wstring& target, std::wstring& temporary) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
+                std::to_wstring(counter++) + L".tmp";
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// Replaces the target in one step, and returns only once the move is on the disk.
+bool moveOver(const std::wstring& temporary, const std::wstring& target) {
+  return MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace
+
+Win32Files::Win32Files() : Win32Files(moveOver) {}
+
+Win32Files::Win32Files(MoveStep moveStep) : moveStep_(std::move(moveStep)) {}
+
+std::optional<std::string> Win32Files::readWhole(const std::string& path) const {
+  const std::wstring native = toWide(path);
+  if (native.empty()) return std::nullopt;
+  // A directory does not open without backup semantics; a device or pipe is no file.
+  FileHandle file(CreateFileW(native.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
+  return readAll(file.get());
+}
+
+bool Win32Files::replaceWhole(const std::string& path, const std::string& bytes) {
+  const std::wstring target = toWide(path);
+  if (target.empty() || !mayReplace(target)) return false;
+  std::wstring temporary;
+  FileHandle file(createTemporary(target, temporary));
+  if (!file.valid()) return false;
+  // Written, on the disk, then moved: whatever stops this midway, the old file is whole.
+  bool done = writeAll(file.get(), bytes) && FlushFileBuffers(file.get()) != 0;
+  done = file.close() && done;
+  done = done && moveStep_(temporary, target);
+  if (!done) DeleteFileW(temporary.c_str());
+  return done;
+}
+
+}  // namespace zelmo::win32

@@ -1,0 +1,39 @@
+#pragma once
+// The program's one top-level window: a fixed single frame with caption, system menu and
+// minimise box, no maximise box, and a taskbar entry. Its size is the outer size, frame and
+// caption included, as the system measures windows anyway.
+
+#include <functional>
+
+#include "components/platform/win32/NativeControl.h"
+
+namespace zelmo::win32 {
+
+class Win32MainWindow final : public WindowControl<platform::MainWindow> {
+ public:
+  // closed: told once, when the window has closed or is destroyed unclosed.
+  explicit Win32MainWindow(std::function<void()> closed);
+  ~Win32MainWindow() override;
+
+  void setBounds(const platform::Rect& bounds) override;
+  void setText(const std::string& caption) override { applyText(caption); }
+
+  void setPosition(int left, int top) override;
+  void setOuterSize(int width, int height) override;
+  int outerWidth() const override;
+  int outerHeight() const override;
+  void setProgramIcon() override;
+  void show() override;
+  void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
+  int64_t handle() const override;
+
+ private:
+  bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void close();
+
+  std::function<void()> closed_;
+  std::function<void()> onClose_;
+  bool isClosed_ = false;
+};
+
+}  // namespace zelmo::win32

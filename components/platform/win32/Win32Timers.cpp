@@ -1,0 +1,80 @@
+#include "components/platform/win32/Win32Timers.h"
+
+#include <algorithm>
+
+namespace zelmo::win32 {
+
+namespace {
+
+constexpr wchar_t kTimerWindowClass[] = L"ZelmoTimers";
+
+HWND createTimerWindow(WNDPROC procedure) {
+  static const bool registered = [procedure] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kTimerWindowClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+  // A message-only window: never shown, never in the window list.
+  return CreateWindowExW(0, kTimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+}  // namespace
+
+Win32Timer::Win32Timer(Win32Timers& timers, UINT_PTR id, int intervalMs,
+                       std::function<void()> onTick)
+    : timers_(timers),
+      id_(id),
+      intervalMs_(static_cast<UINT>(std::max<int>(USER_TIMER_MINIMUM, intervalMs))),
+      onTick_(std::move(onTick)) {}
+
+Win32Timer::~Win32Timer() {
+  stop();
+  timers_.forget(id_);
+}
+
+void Win32Timer::start() {
+  if (running_) return;
+  running_ = SetTimer(timers_.window(), id_, intervalMs_, nullptr) != 0;
+}
+
+void Win32Timer::stop() {
+  if (!running_) return;
+  KillTimer(timers_.window(), id_);
+  running_ = false;
+}
+
+void Win32Timer::tick() {
+  if (running_ && onTick_) onTick_();
+}
+
+Win32Timers::Win32Timers() : window_(createTimerWindow(&procedure)) {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Timers::~Win32Timers() {
+  DestroyWindow(window_);
+}
+
+std::unique_ptr<platform::Timer> Win32Timers::createTimer(int intervalMs,
+                                                          std::function<void()> onTick) {
+  const UINT_PTR id = nextId_++;
+  auto timer = std::make_unique<Win32Timer>(*this, id, intervalMs, std::move(onTick));
+  timers_[id] = timer.get();
+  return timer;
+}
+
+LRESULT CALLBACK Win32Timers::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_TIMER) return DefWindowProcW(window, message, wParam, lParam);
+  auto* self = reinterpret_cast<Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return 0;
+  const auto it = self->timers_.find(wParam);
+  if (it != self->timers_.end()) it->second->tick();
+  return 0;
+}
+
+}  // namespace zelmo::win32
