@@ -1,0 +1,215 @@
+// zelmo-driver <command> ...: drives a running Windows program from outside, as a user
+// would, for the end-to-end test under wine. Texts on the command line and in the output
+// are UTF-8. Each command waits for what it needs up to a bound and exits 1 when it is not
+// there.
+//
+//   window <title>                  "left top width height clientLeft clientTop"
+//   click <title> <caption>         clicks the button or check box with that caption
+//   text <title> <class> <n>        the text of the n-th (from 0) descendant of that class
+//   find <title> <prefix>           the first descendant text that starts with the prefix
+//   items <title>                   the list box's items, one a line, then "selected <n>"
+//   choose <title> <n>              clicks item n of the list box
+//   press <title> <class> <n> <x> <y>  a mouse click at x, y inside that descendant
+//   box <title>                     a message box: "owner <owner title>" and its text; OK
+//   close <title>                   asks the window to close
+
+#include <windows.h>
+// clang-format off: after windows.h
+#include <shellapi.h>
+// clang-format on
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kBoundMs = 20000;
+constexpr UINT kMessageTimeoutMs = 5000;
+
+void print(const std::wstring& text) {
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string bytes(n, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), bytes.data(), n, nullptr,
+                      nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+template <class Find>
+auto waitFor(Find find) -> decltype(find()) {
+  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
+  for (;;) {
+    if (auto found = find()) return found;
+    if (GetTickCount64() > deadline) return {};
+    Sleep(50);
+  }
+}
+
+std::wstring textOf(HWND window) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
+  text.resize(copied);
+  return text;
+}
+
+std::wstring classOf(HWND window) {
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  return name;
+}
+
+std::vector<HWND> descendants(HWND top) {
+  std::vector<HWND> found;
+  EnumChildWindows(
+      top,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND topWindow(const wchar_t* windowClass, const std::wstring& title) {
+  return waitFor([&] {
+    HWND window = FindWindowW(windowClass, title.c_str());
+    return window && IsWindowVisible(window) ? window : HWND{};
+  });
+}
+
+HWND descendant(HWND top, const std::wstring& windowClass, int n) {
+  for (HWND child : descendants(top)) {
+    if (lstrcmpiW(classOf(child).c_str(), windowClass.c_str()) == 0 && n-- == 0) return child;
+  }
+  return nullptr;
+}
+
+HWND withCaption(HWND top, const std::wstring& caption) {
+  return waitFor([&] {
+    for (HWND child : descendants(top)) {
+      if (textOf(child) == caption) return child;
+    }
+    return HWND{};
+  });
+}
+
+int fail(const char* what) {
+  std::fprintf(stderr, "zelmo-driver: %s\n", what);
+  return 1;
+}
+
+int window(HWND top) {
+  RECT outer{};
+  GetWindowRect(top, &outer);
+  POINT client{0, 0};
+  ClientToScreen(top, &client);
+  std::printf("%ld %ld %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+              outer.bottom - outer.top, client.x, client.y);
+  return 0;
+}
+
+// Posted, so that a message box that the click opens does not hold the driver.
+int click(HWND top, const std::wstring& caption) {
+  HWND button = withCaption(top, caption);
+  if (!button) return fail("no control with that caption");
+  PostMessageW(button, BM_CLICK, 0, 0);
+  return 0;
+}
+
+int items(HWND top) {
+  HWND list = waitFor([&] { return descendant(top, L"ListBox", 0); });
+  if (!list) return fail("no list box");
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(SendMessageW(list, LB_GETTEXTLEN, i, 0) + 1, L'\0');
+    item.resize(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data())));
+    print(item);
+  }
+  std::printf("selected %d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
+  return 0;
+}
+
+int press(HWND control, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(control, WM_LBUTTONUP, 0, at);
+  return 0;
+}
+
+// A click of the mouse on the item, which the list box tells its parent as the user's choice.
+int choose(HWND top, int n) {
+  HWND list = waitFor([&] { return descendant(top, L"ListBox", 0); });
+  if (!list) return fail("no list box");
+  SendMessageW(list, LB_SETTOPINDEX, n, 0);
+  const int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  const int top0 = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+  return press(list, 4, (n - top0) * height + height / 2);
+}
+
+int box(const std::wstring& title) {
+  HWND shown = topWindow(L"#32770", title);
+  if (!shown) return fail("no message box with that title");
+  HWND owner = GetWindow(shown, GW_OWNER);
+  print(L"owner " + (owner ? textOf(owner) : std::wstring()));
+  for (HWND child : descendants(shown)) {
+    if (classOf(child) == L"Static" && !textOf(child).empty()) print(textOf(child));
+  }
+  PostMessageW(shown, WM_COMMAND, IDOK, 0);
+  return 0;
+}
+
+int run(int argc, wchar_t** argv) {
+  if (argc < 3) return fail("usage: zelmo-driver <command> <title> ...");
+  const std::wstring command = argv[1];
+  const std::wstring title = argv[2];
+  if (command == L"box") return box(title);
+  HWND top = topWindow(nullptr, title);
+  if (!top) return fail("no window with that title");
+  if (command == L"window") return window(top);
+  if (command == L"close") return PostMessageW(top, WM_CLOSE, 0, 0) ? 0 : 1;
+  if (command == L"items") return items(top);
+  if (command == L"click" && argc == 4) return click(top, argv[3]);
+  if (command == L"choose" && argc == 4) return choose(top, _wtoi(argv[3]));
+  if (command == L"find" && argc == 4) {
+    const std::wstring prefix = argv[3];
+    HWND found = waitFor([&] {
+      for (HWND child : descendants(top)) {
+        if (textOf(child).rfind(prefix, 0) == 0) return child;
+      }
+      return HWND{};
+    });
+    if (!found) return fail("no text with that beginning");
+    print(textOf(found));
+    return 0;
+  }
+  if ((command == L"text" && argc == 5) || (command == L"press" && argc == 7)) {
+    HWND control = waitFor([&] { return descendant(top, argv[3], _wtoi(argv[4])); });
+    if (!control) return fail("no such control");
+    if (command == L"press") return press(control, _wtoi(argv[5]), _wtoi(argv[6]));
+    print(textOf(control));
+    return 0;
+  }
+  return fail("unknown command");
+}
+
+}  // namespace
+
+// The arguments in UTF-16 from the system: the C library's would be in the ANSI code page.
+int main() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  // Lines end in LF alone, as the shell reads them.
+  _setmode(_fileno(stdout), _O_BINARY);
+  const int status = argv ? run(argc, argv) : 1;
+  std::fflush(stdout);
+  return status;
+}

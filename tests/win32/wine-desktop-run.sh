@@ -1,0 +1,323 @@
+#!/bin/sh
+# The real Zelmo.exe under wine on a private X display, used as a user uses it and driven
+# by a small console program of ours: "/ih" shows its box; the window is at its place and
+# size and grows with ">" and "V"; the melody list and the count come from a melody base
+# of the test's own; "СТАРТ" with a moment ahead counts down, with a moment gone by rings
+# the chosen melody through wine's ALSA driver while the link button flashes, and "СТОП"
+# silences it; the autostart box writes the quoted Run value; closing the window exits 0
+# and leaves the melody choice in zelmo.ft in Windows-1251.
+#
+# usage: wine-desktop-run.sh <Zelmo.exe> <zelmo-driver.exe> <zelmo-tones.exe> <wine-run.sh>
+#                            <artefact dir>
+#
+# The sound goes to ALSA's file plugin; unpaced, wine runs ahead of the clock, which
+# changes nothing in the samples. Every wait polls for its condition up to a bound, and the
+# whole run is bounded. Exit 0 when every check passed, 77 when Xvfb or wine is missing.
+
+# The conditions polled by wait_for are functions called through it.
+# shellcheck disable=SC2317
+
+set -u
+
+if [ $# -ne 5 ]; then
+  echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <zelmo-tones.exe> <wine-run.sh> <artefact dir>" >&2
+  exit 2
+fi
+for tool in Xvfb wine; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+if [ -z "${ZELMO_WINE_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
+  ZELMO_WINE_BOUNDED=1 exec timeout -k 10 150 sh "$0" "$@"
+fi
+
+ZELMO=$1
+DRIVER=$2
+TONES=$3
+WINE_RUN=$4
+OUT=$5
+TITLE="zelmob V1.1"
+RATE=48000
+
+checks=0
+failures=0
+pass() {
+  checks=$((checks + 1))
+  printf 'PASS: %s\n' "$*"
+}
+fail() {
+  checks=$((checks + 1))
+  failures=$((failures + 1))
+  printf 'FAIL: %s\n' "$*"
+}
+note() { printf '      %s\n' "$*"; }
+
+ZELMO_PID=""
+XVFB_PID=""
+RUN=""
+alive() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null; }
+stop_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+cleanup() {
+  stop_process "$ZELMO_PID"
+  stop_process "$XVFB_PID"
+  [ -n "$RUN" ] && rm -rf "$RUN"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+wait_for() {
+  limit=$(($(date +%s) + $1 + 1))
+  shift
+  while ! "$@"; do
+    [ "$(date +%s)" -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+  return 0
+}
+
+# drive <command> <arguments...>: one command of the driver against the window.
+drive() { "$WINE_RUN" "$DRIVER" "$@"; }
+
+# --- The run's own directories, display and sound -------------------------------------------
+
+RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-wine.XXXXXX") || exit 1
+# The program lies in a directory with a blank, as under "Program Files".
+PROGRAM_DIR="$RUN/my alarm"
+mkdir -p "$PROGRAM_DIR" "$RUN/run" "$OUT"
+cp "$ZELMO" "$PROGRAM_DIR/Zelmo.exe" || exit 1
+# Two melodies of the test's own, in Windows-1251 with CR LF line ends.
+printf '1 \317\345\360\342\340\377=A,100,P,50,C_1,150\r\n2 \302\362\356\360\340\377=E_1,120,A_1,80\r\n' \
+  >"$RUN/run/Speaker.txt"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br 3>"$RUN/display" \
+  2>"$RUN/xvfb.log" &
+XVFB_PID=$!
+display_ready() { [ -s "$RUN/display" ] || ! alive "$XVFB_PID"; }
+wait_for 30 display_ready
+if ! [ -s "$RUN/display" ]; then
+  fail "Xvfb started"
+  exit 1
+fi
+DISPLAY=":$(cat "$RUN/display")"
+export DISPLAY
+
+cat >"$RUN/asound.conf" <<CONF
+pcm.!default { type file slave.pcm "nulldev" file "$RUN/sound.raw" format "raw" }
+pcm.nulldev { type null }
+CONF
+export ALSA_CONFIG_PATH="$RUN/asound.conf"
+
+# The prefix is made before any timing starts.
+"$WINE_RUN" || { fail "the wine prefix is set up"; exit 1; }
+RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+LANG=C "$WINE_RUN" reg delete "$RUN_KEY" /v Zelmob.exe /f >/dev/null 2>&1
+
+# --- "/ih": only the information box -----------------------------------------------------------
+
+(cd "$RUN/run" && exec "$WINE_RUN" "$PROGRAM_DIR/Zelmo.exe" /ih) >"$RUN/info.log" 2>&1 &
+ZELMO_PID=$!
+box=$(drive box "Skhema Info")
+if [ "$box" = "$(printf 'owner \nСделано в Skhema.')" ]; then
+  pass "\"/ih\" shows the box \"Сделано в Skhema.\" titled \"Skhema Info\", owned by no window"
+else
+  fail "\"/ih\" shows the box \"Сделано в Skhema.\" titled \"Skhema Info\" (it shows: $box)"
+fi
+wait "$ZELMO_PID"
+status=$?
+ZELMO_PID=""
+[ "$status" -eq 0 ] && pass "\"/ih\" exits 0" || fail "\"/ih\" exits 0 (code $status)"
+[ -e "$PROGRAM_DIR/zelmo.ft" ] && fail "\"/ih\" writes no zelmo.ft" || pass "\"/ih\" writes no zelmo.ft"
+
+# --- Start-up: the small window at its place ----------------------------------------------------
+
+(cd "$RUN/run" && exec "$WINE_RUN" "$PROGRAM_DIR/Zelmo.exe") >"$RUN/zelmo.log" 2>&1 &
+ZELMO_PID=$!
+
+# check <what> <expected> <command...>: the command's output is the expected text.
+check() {
+  what=$1
+  expected=$2
+  shift 2
+  got=$("$@" 2>&1)
+  if [ "$got" = "$expected" ]; then
+    pass "$what"
+  else
+    fail "$what (got: $got)"
+  fi
+}
+geometry() { drive window "$TITLE" | cut -d' ' -f1-4; }
+geometry_is() { [ "$(geometry)" = "$1" ]; }
+
+check "the window \"$TITLE\" is 198 x 93 at 20, 105" "20 105 198 93" geometry
+CLIENT=$(drive window "$TITLE" | cut -d' ' -f5-6)
+check "the melody list holds the base's melodies, none chosen" \
+  "$(printf 'Первая\nВторая\nselected -1')" drive items "$TITLE"
+check "the count label counts them" "Мелодий в базе - 2 шт." drive find "$TITLE" "Мелодий"
+
+drive click "$TITLE" ">"
+wait_for 10 geometry_is "20 105 423 93"
+check "\">\" widens the window to 423" "20 105 423 93" geometry
+drive click "$TITLE" "V"
+wait_for 10 geometry_is "20 105 423 183"
+check "\"V\" heightens the window to 183" "20 105 423 183" geometry
+import -window root -crop 423x183+20+105 +repage "$OUT/wine-full.png" 2>/dev/null
+
+drive choose "$TITLE" 1
+chosen() { drive items "$TITLE" | grep -qx 'selected 1'; }
+wait_for 10 chosen && pass "a click chooses the second melody" || fail "a click chooses the second melody"
+
+# --- A moment ahead counts down ----------------------------------------------------------------
+
+# The time picker's hours, one up: a click on the field, then on the spin button's upper half.
+drive press "$TITLE" SysDateTimePick32 1 8 8
+drive press "$TITLE" msctls_updown32 0 5 3
+before=$(drive text "$TITLE" SysDateTimePick32 1)
+hour_ahead() { [ "$(drive text "$TITLE" SysDateTimePick32 1)" != "$before" ]; }
+wait_for 5 hour_ahead
+ahead=$(drive text "$TITLE" SysDateTimePick32 1)
+drive click "$TITLE" "СТАРТ"
+counting() { drive text "$TITLE" Edit 0 | grep -q 'минут.* секунд'; }
+if wait_for 10 counting; then
+  pass "\"СТАРТ\" with a moment an hour ahead counts down: $(drive text "$TITLE" Edit 0)"
+else
+  fail "\"СТАРТ\" with a moment an hour ahead counts down (shows: $(drive text "$TITLE" Edit 0))"
+fi
+
+# --- A moment gone by rings ----------------------------------------------------------------------
+
+size_of() { wc -c <"$1" 2>/dev/null | tr -d ' ' || echo 0; }
+drive press "$TITLE" SysDateTimePick32 1 8 8
+drive press "$TITLE" msctls_updown32 0 5 12
+hour_back() { ! drive text "$TITLE" SysDateTimePick32 1 | grep -q "^$ahead"; }
+wait_for 5 hour_back
+drive click "$TITLE" "СТАРТ"
+enough=$((RATE * 2 * 3))
+sound_enough() { [ "$(size_of "$RUN/sound.raw")" -ge "$enough" ]; }
+if wait_for 20 sound_enough; then
+  pass "\"СТАРТ\" with a moment gone by rings: 3 s of sound reached ALSA"
+else
+  fail "\"СТАРТ\" with a moment gone by rings (got $(size_of "$RUN/sound.raw") bytes)"
+fi
+
+# The link button's face, sampled over a few seconds: red and amber in turn.
+x=$((${CLIENT% *} + 6 + 4))
+y=$((${CLIENT#* } + 115 + 4))
+colours=""
+for i in 1 2 3 4 5 6; do
+  colours="$colours $(import -window root -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null |
+    awk 'NR == 2 { print $3 }')"
+  sleep 0.5
+done
+distinct=$(echo "$colours" | tr ' ' '\n' | sort -u | grep -c .)
+if [ "$distinct" -ge 2 ]; then
+  pass "the link button's colour flips while ringing:$colours"
+else
+  fail "the link button's colour flips while ringing:$colours"
+fi
+
+drive click "$TITLE" "СТОП"
+last=-1
+quiet() {
+  now=$(size_of "$RUN/sound.raw")
+  [ "$now" -eq "$last" ] && return 0
+  last=$now
+  sleep 0.5
+  return 1
+}
+if wait_for 20 quiet; then
+  pass "\"СТОП\" silences it: no sound is written after it"
+else
+  fail "\"СТОП\" silences it (the capture still grows)"
+fi
+
+# --- The tones heard -------------------------------------------------------------------------------
+
+cp "$RUN/sound.raw" "$OUT/wine-capture.raw"
+"$WINE_RUN" "$TONES" "Z:$RUN/sound.raw" "$RATE" | tr -d '\r' >"$OUT/wine-tones.txt" ||
+  fail "the capture could be read"
+# "Вторая": E_1 120 ms, A_1 80 ms, after the pause of 100 ms that opens every pass.
+near() { awk -v h="$1" -v e="$2" -v t="$3" 'BEGIN { d = h - e; exit !(d <= t && -d <= t) }'; }
+tones=$(grep -vc '^total' "$OUT/wine-tones.txt")
+[ "$tones" -ge 6 ] && pass "the pass is repeated: $tones tones" || fail "the pass is repeated: $tones tones"
+# The last tone may have been cut short by "СТОП".
+grep -v '^total' "$OUT/wine-tones.txt" | sed '$d' >"$RUN/whole-tones.txt"
+n=0
+bad=0
+while read -r hz ms start; do
+  n=$((n + 1))
+  if [ $((n % 2)) -eq 1 ]; then want="659 120"; else want="880 80"; fi
+  # Within 1 Hz and one 10 ms buffer; each pass (200 ms of tones) starts 100 ms after the last.
+  if ! near "$hz" "${want% *}" 1 || ! near "$ms" "${want#* }" 10; then
+    bad=$((bad + 1))
+    note "tone $n: $hz Hz for $ms ms, expected ${want% *} Hz for ${want#* } ms"
+  fi
+  [ "$n" -eq 1 ] && first_start=$start
+done <"$RUN/whole-tones.txt"
+if [ "$n" -gt 0 ] && [ "$bad" -eq 0 ]; then
+  pass "every tone is E_1 (659 Hz) for 120 ms, then A_1 (880 Hz) for 80 ms"
+else
+  fail "every tone is E_1 (659 Hz) for 120 ms, then A_1 (880 Hz) for 80 ms ($bad of $n differ)"
+fi
+# A pass: 100 ms of silence, then the two tones; the next pass starts 300 ms after it.
+second_pass=$(awk 'NR == 3 { print $3 }' "$RUN/whole-tones.txt")
+if near "${second_pass:-0}" 400 10; then
+  pass "the pass repeats every 300 ms, its pause included"
+else
+  fail "the pass repeats every 300 ms, its pause included (second pass at ${second_pass:-none} ms)"
+fi
+if near "${first_start:-0}" 100 10; then
+  pass "the melody opens with 100 ms of silence"
+else
+  fail "the melody opens with 100 ms of silence (first tone at ${first_start:-none} ms)"
+fi
+
+# --- Start with the system: the quoted Run value ----------------------------------------------------
+
+drive click "$TITLE" "Автозагрузка будильника"
+WINDOWS_PATH=$(printf 'Z:%s\\Zelmo.exe' "$PROGRAM_DIR" | tr / '\\')
+run_value() {
+  LANG=C "$WINE_RUN" reg query "$RUN_KEY" /v Zelmob.exe 2>/dev/null | tr -d '\r' |
+    awk '$1 == "Zelmob.exe" { sub(/^[^"]*/, ""); print }'
+}
+run_value_written() { [ -n "$(run_value)" ]; }
+wait_for 10 run_value_written
+check "the autostart box writes the Run value \"$WINDOWS_PATH\" in quotes" "\"$WINDOWS_PATH\"" run_value
+
+# --- Closing: the settings beside the program ---------------------------------------------------------
+
+drive close "$TITLE"
+program_ended() { ! alive "$ZELMO_PID"; }
+if wait_for 20 program_ended; then
+  wait "$ZELMO_PID"
+  status=$?
+  ZELMO_PID=""
+  [ "$status" -eq 0 ] && pass "WM_CLOSE ends the program with code 0" ||
+    fail "WM_CLOSE ends the program with code 0 (code $status)"
+else
+  fail "WM_CLOSE ends the program (still running 20 s later)"
+fi
+# "[save]", "мелодия=1", "поверх всех окон=1" in Windows-1251, each line ended by CR LF.
+printf '[save]\r\n\354\345\353\356\344\350\377=1\r\n\357\356\342\345\360\365 \342\361\345\365 \356\352\356\355=1\r\n' \
+  >"$RUN/expected.ft"
+if cmp -s "$RUN/expected.ft" "$PROGRAM_DIR/zelmo.ft"; then
+  pass "zelmo.ft beside the program holds the melody 1 in Windows-1251"
+else
+  fail "zelmo.ft beside the program holds the melody 1 in Windows-1251; it holds:"
+  od -c "$PROGRAM_DIR/zelmo.ft" 2>&1 | head
+fi
+
+if [ "$failures" -eq 0 ]; then
+  echo "PASS: all $checks checks"
+  exit 0
+fi
+echo "FAIL: $failures of $checks checks"
+cat "$RUN/zelmo.log"
+exit 1
