@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test headless: the whole suite, the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the melody
-# player's threading under ThreadSanitizer.
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the melody player's
+# threading under ThreadSanitizer, and the Windows program with its tests under wine.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -21,4 +21,19 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-tsan -DZELMO_SANITIZE=thread -DZELMO_BENCH=OFF -DZELMO_QT=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target zelmo_melody_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/melody/zelmo_melody_tests
+# The Windows build, where its cross compiler and wine are at hand: the portable suites,
+# the Win32 backend and the real Zelmo.exe, all under wine in a prefix of the build's own.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && command -v wine >/dev/null 2>&1; then
+  ./scripts/build-windows.sh build-windows >/dev/null
+  WINEPREFIX="$PWD/build-windows/wine-prefix"
+  export WINEPREFIX
+  ./scripts/wine-run.sh
+  status=0
+  # Windows open on private displays only, never on a desktop of the developer's.
+  env -u DISPLAY ctest --test-dir build-windows --output-on-failure -j"$jobs" || status=$?
+  wineserver -k 2>/dev/null || true
+  [ "$status" -eq 0 ] || exit "$status"
+else
+  echo "SKIP: the Windows build (no mingw-w64 or wine; scripts/install-deps.sh installs them)"
+fi
 echo "All tests passed."

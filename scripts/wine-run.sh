@@ -4,6 +4,7 @@
 # ALSA sound driver, and wine's fonts (so "MS Sans Serif" resolves).
 #   WINEPREFIX            the prefix (default: ~/.cache/zelmo/wine-prefix)
 #   ZELMO_WINE_TIMEOUT    seconds before the program is ended (default: 300)
+# Without a DISPLAY the program gets a private Xvfb of its own for its windows.
 set -eu
 
 WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmo/wine-prefix}
@@ -33,4 +34,19 @@ if [ ! -e "$WINEPREFIX/.zelmo-ready" ]; then
 fi
 
 [ $# -eq 0 ] && exit 0
-exec timeout "${ZELMO_WINE_TIMEOUT:-300}" wine "$@"
+if [ -n "${DISPLAY:-}" ] || ! command -v Xvfb >/dev/null 2>&1; then
+  exec timeout "${ZELMO_WINE_TIMEOUT:-300}" wine "$@"
+fi
+
+display=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -f "$display"' EXIT
+tries=0
+while [ ! -s "$display" ] && [ $tries -lt 100 ] && kill -0 $xvfb 2>/dev/null; do
+  sleep 0.05
+  tries=$((tries + 1))
+done
+status=0
+DISPLAY=":$(cat "$display")" timeout "${ZELMO_WINE_TIMEOUT:-300}" wine "$@" || status=$?
+exit $status

@@ -10,7 +10,8 @@ DWORD labelStyle(const platform::LabelStyle& style) {
   return SS_NOPREFIX | (style.align == platform::Align::Center ? SS_CENTER : SS_LEFT);
 }
 
-// The extent of the text in the label's font; an empty text is one line high.
+// The width of the text in the label's font, and the height of a line, also for an empty
+// text.
 SIZE textExtent(HWND label, HFONT font) {
   const int length = GetWindowTextLengthW(label);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
@@ -19,6 +20,8 @@ SIZE textExtent(HWND label, HFONT font) {
   HDC dc = GetDC(label);
   HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
   GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+  TEXTMETRICW metrics{};
+  if (GetTextMetricsW(dc, &metrics)) extent.cy = metrics.tmHeight;
   if (previous) SelectObject(dc, previous);
   ReleaseDC(label, dc);
   return extent;

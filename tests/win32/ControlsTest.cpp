@@ -1,0 +1,326 @@
+// The Win32 controls as the system sees them: their texts, colours, places and the user's
+// events, read back through the system's own calls.
+
+#include <gtest/gtest.h>
+
+#include "components/platform/win32/NativeControl.h"
+#include "components/platform/win32/WideText.h"
+#include "components/platform/win32/Win32FlatButton.h"
+#include "components/platform/win32/Win32Windows.h"
+#include "components/platform/win32/WinApi.h"
+
+namespace zelmo::win32 {
+namespace {
+
+using platform::rgb;
+
+HWND windowOf(const platform::Control& control) {
+  return dynamic_cast<const NativeControl&>(control).window();
+}
+
+std::string textOf(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return fromWide(text);
+}
+
+// Place and size relative to the parent's client area.
+platform::Rect boundsOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+struct Colors {
+  COLORREF text;
+  COLORREF background;
+};
+
+// What the control is painted with: its parent answers WM_CTLCOLOR* for it.
+Colors colorsOf(HWND window, UINT message) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(window), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window)));
+  LOGBRUSH fill{};
+  GetObjectW(brush, sizeof fill, &fill);
+  const Colors colors{GetTextColor(dc), fill.lbColor};
+  DeleteDC(dc);
+  return colors;
+}
+
+class Win32ControlsTest : public ::testing::Test {
+ protected:
+  Win32ControlsTest() {
+    window->setBounds({20, 105, 423, 183});
+    window->setBackground(rgb(166, 202, 240));
+    window->setText("zelmob V1.1");
+  }
+
+  platform::Font font(int points, bool bold, platform::Color color) {
+    platform::Font f;
+    f.points = points;
+    f.bold = bold;
+    f.color = color;
+    return f;
+  }
+
+  Win32Windows windows;
+  std::unique_ptr<platform::MainWindow> window = windows.createMainWindow();
+};
+
+TEST_F(Win32ControlsTest, TheMainWindowHasAFixedFrameAtItsOuterSize) {
+  HWND top = windowOf(*window);
+  RECT outer{};
+  GetWindowRect(top, &outer);
+  EXPECT_EQ(outer.left, 20);
+  EXPECT_EQ(outer.top, 105);
+  EXPECT_EQ(outer.right - outer.left, 423);
+  EXPECT_EQ(outer.bottom - outer.top, 183);
+  EXPECT_EQ(window->outerWidth(), 423);
+  EXPECT_EQ(window->outerHeight(), 183);
+  EXPECT_EQ(textOf(top), "zelmob V1.1");
+  EXPECT_EQ(window->handle(), reinterpret_cast<intptr_t>(top));
+
+  const LONG style = GetWindowLongW(top, GWL_STYLE);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_FALSE(IsWindowVisible(top)) << "created hidden";
+
+  // Only the size changes; the left and top edges stay.
+  window->setOuterSize(198, 93);
+  GetWindowRect(top, &outer);
+  EXPECT_EQ(outer.left, 20);
+  EXPECT_EQ(outer.top, 105);
+  EXPECT_EQ(outer.right - outer.left, 198);
+  EXPECT_EQ(outer.bottom - outer.top, 93);
+}
+
+TEST_F(Win32ControlsTest, TheProgramIconComesFromTheResources) {
+  window->setProgramIcon();
+  EXPECT_NE(SendMessageW(windowOf(*window), WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_NE(SendMessageW(windowOf(*window), WM_GETICON, ICON_BIG, 0), 0);
+}
+
+// Each kind shows its caption, sits where it was put and is painted in its colours.
+TEST_F(Win32ControlsTest, CaptionsPlacesAndColours) {
+  auto box = windows.createGroupBox(*window);
+  box->setBounds({5, 5, 163, 50});
+  auto start = windows.createPushButton(*window);
+  auto onTop = windows.createCheckBox(*window);
+  auto link = windows.createFlatButton(*window, rgb(128, 128, 128));
+  auto line = windows.createEdit(*box, {true, platform::Align::Center, true});
+  auto spare = windows.createLabel(*window, {false, platform::Align::Left});
+  struct Case {
+    platform::Control* control;
+    const char* text;
+    platform::Rect bounds;
+    platform::Color background;
+    platform::Color textColor;
+    UINT colorMessage;
+  } cases[] = {
+      {box.get(), "Текущее время", {5, 5, 163, 50}, rgb(166, 202, 240), 0, WM_CTLCOLORSTATIC},
+      {start.get(), "СТАРТ", {209, 103, 95, 15}, rgb(212, 208, 200), 0, WM_CTLCOLORBTN},
+      {onTop.get(),
+       "Поверх всех окон",
+       {209, 119, 120, 15},
+       rgb(166, 202, 240),
+       0,
+       WM_CTLCOLORSTATIC},
+      {link.get(),
+       "Dudazo-Zazoz",
+       {6, 115, 180, 30},
+       rgb(166, 202, 240),
+       rgb(255, 255, 0),
+       WM_CTLCOLORBTN},
+      {line.get(),
+       "1 день 2 часа",
+       {8, 16, 147, 21},
+       rgb(192, 220, 192),
+       rgb(255, 0, 0),
+       WM_CTLCOLORSTATIC},
+      {spare.get(), "Label", {210, 155, 50, 15}, rgb(212, 208, 200), 0, WM_CTLCOLORSTATIC},
+  };
+  for (const Case& c : cases) {
+    c.control->setFont(font(8, false, c.textColor));
+    c.control->setBackground(c.background);
+    c.control->setText(c.text);
+    c.control->setBounds(c.bounds);
+    HWND native = windowOf(*c.control);
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(textOf(native), c.text);
+    const platform::Rect at = boundsOf(native);
+    EXPECT_EQ(at.left, c.bounds.left);
+    EXPECT_EQ(at.top, c.bounds.top);
+    EXPECT_EQ(at.width, c.bounds.width);
+    EXPECT_EQ(at.height, c.bounds.height);
+    const Colors colors = colorsOf(native, c.colorMessage);
+    EXPECT_EQ(colors.background, toColorRef(c.background));
+    EXPECT_EQ(colors.text, toColorRef(c.textColor));
+  }
+  const LONG lineStyle = GetWindowLongW(windowOf(*line), GWL_STYLE);
+  EXPECT_TRUE(lineStyle & ES_READONLY);
+  EXPECT_TRUE(lineStyle & ES_CENTER);
+}
+
+TEST_F(Win32ControlsTest, AnAutoSizedLabelTakesTheExtentOfItsText) {
+  auto label = windows.createLabel(*window, {true, platform::Align::Left});
+  label->setFont(font(8, true, 0));
+  label->setBounds({528, 20, 24, 24});
+  label->setText("Мелодий в базе - 12 шт.");
+  HWND native = windowOf(*label);
+  HDC dc = GetDC(native);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(native, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  const std::wstring text = toWide("Мелодий в базе - 12 шт.");
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  ReleaseDC(native, dc);
+  const platform::Rect at = boundsOf(native);
+  EXPECT_EQ(at.left, 528);
+  EXPECT_EQ(at.top, 20);
+  EXPECT_EQ(at.width, extent.cx);
+  EXPECT_EQ(at.height, extent.cy);
+
+  label->setText("");
+  EXPECT_EQ(boundsOf(native).width, 0);
+  EXPECT_GT(boundsOf(native).height, 0) << "an empty label is one line high";
+}
+
+TEST_F(Win32ControlsTest, ButtonsAndCheckBoxesTellTheUsersClicksOnly) {
+  auto button = windows.createPushButton(*window);
+  auto flat = windows.createFlatButton(*window, 0);
+  auto box = windows.createCheckBox(*window);
+  int clicks = 0;
+  int flatClicks = 0;
+  std::vector<int> states;
+  button->onClick([&] { ++clicks; });
+  flat->onClick([&] { ++flatClicks; });
+  box->onChange([&](int state) { states.push_back(state); });
+  button->setBounds({209, 103, 95, 15});
+  flat->setBounds({6, 115, 180, 30});
+  box->setBounds({209, 134, 160, 15});
+  window->show();  // the system clicks shown buttons only
+
+  box->setChecked(true);
+  EXPECT_TRUE(box->isChecked());
+  box->setChecked(false);
+  EXPECT_TRUE(states.empty()) << "the program's own changes are silent";
+
+  SendMessageW(windowOf(*button), BM_CLICK, 0, 0);
+  SendMessageW(windowOf(*flat), BM_CLICK, 0, 0);
+  SendMessageW(windowOf(*box), BM_CLICK, 0, 0);
+  SendMessageW(windowOf(*box), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(flatClicks, 1);
+  EXPECT_EQ(states, (std::vector<int>{1, 0}));
+}
+
+TEST_F(Win32ControlsTest, TheListKeepsItsOrderAndTellsOnlyTheUsersChoice) {
+  auto list = windows.createListBox(*window);
+  list->setBounds({8, 16, 180, 60});
+  std::vector<int> choices;
+  list->onUserChoice([&](int index) { choices.push_back(index); });
+  for (const char* item : {"Утро (Григ)", "Ёлочка", "Алфавит"}) list->addItem(item);
+  HWND native = windowOf(*list);
+  ASSERT_EQ(list->count(), 3);
+  wchar_t second[64] = {};
+  SendMessageW(native, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(second));
+  EXPECT_EQ(fromWide(second), "Ёлочка") << "no sorting";
+
+  list->select(2);
+  EXPECT_EQ(list->selected(), 2);
+  list->select(7);
+  EXPECT_EQ(list->selected(), -1) << "an index outside the list clears the selection";
+  EXPECT_TRUE(choices.empty());
+
+  // The user's click on the second item.
+  const auto height = static_cast<int>(SendMessageW(native, LB_GETITEMHEIGHT, 0, 0));
+  const LPARAM at = MAKELPARAM(4, height + height / 2);
+  SendMessageW(native, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(native, WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(choices, std::vector<int>{1});
+  EXPECT_EQ(list->selected(), 1);
+}
+
+TEST_F(Win32ControlsTest, PickersHoldTheirMomentInTheirOwnPart) {
+  SYSTEMTIME before{};
+  GetLocalTime(&before);
+  auto date = windows.createPicker(*window, platform::PickerKind::Date);
+  auto time = windows.createPicker(*window, platform::PickerKind::Time);
+  EXPECT_TRUE(GetWindowLongW(windowOf(*time), GWL_STYLE) & DTS_TIMEFORMAT);
+  SYSTEMTIME picked{};
+  picked.wYear = 2031;
+  picked.wMonth = 2;
+  picked.wDay = 28;
+  picked.wHour = 6;
+  picked.wMinute = 45;
+  picked.wSecond = 30;
+  SendMessageW(windowOf(*date), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&picked));
+  SendMessageW(windowOf(*time), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&picked));
+  const LocalTime day = date->value();
+  const LocalTime clock = time->value();
+  EXPECT_EQ(day.year, 2031);
+  EXPECT_EQ(day.month, 2);
+  EXPECT_EQ(day.day, 28);
+  EXPECT_EQ(clock.hour, 6);
+  EXPECT_EQ(clock.minute, 45);
+  EXPECT_EQ(clock.second, 30);
+  EXPECT_GE(clock.year, before.wYear) << "the time picker's date is that of its making";
+}
+
+// Drawn into a bitmap as the system would draw it on the screen.
+TEST_F(Win32ControlsTest, AFlatButtonDrawsItsFaceFrameAndEdge) {
+  auto link = windows.createFlatButton(*window, rgb(128, 128, 128));
+  link->setBackground(rgb(255, 0, 0));
+  link->setFont(font(8, false, rgb(255, 255, 0)));
+  link->setText("Dudazo-Zazoz");
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 180, 30);
+  ReleaseDC(nullptr, screen);
+  SelectObject(dc, bitmap);
+  auto& native = dynamic_cast<Win32FlatButton&>(*link);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_BUTTON;
+  item.hwndItem = native.window();
+  item.hDC = dc;
+  item.rcItem = {0, 0, 180, 30};
+
+  ASSERT_TRUE(native.onDrawItem(item));
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(128, 128, 128)) << "the frame";
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 0, 0)) << "no edge while the mouse is away";
+  EXPECT_EQ(GetPixel(dc, 3, 15), RGB(255, 0, 0)) << "the face";
+
+  item.itemState = ODS_SELECTED;
+  ASSERT_TRUE(native.onDrawItem(item));
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(128, 128, 128));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(127, 0, 0)) << "a sunken edge while pressed";
+  EXPECT_EQ(GetPixel(dc, 178, 28), RGB(255, 0, 0)) << "light below and right: the face is full";
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+}
+
+TEST_F(Win32ControlsTest, SystemColoursComeFromTheSystem) {
+  EXPECT_EQ(toColorRef(windows.systemColor(platform::SystemColor::ButtonFace)),
+            GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(toColorRef(windows.systemColor(platform::SystemColor::ActiveCaption)),
+            GetSysColor(COLOR_ACTIVECAPTION));
+}
+
+TEST_F(Win32ControlsTest, ClosingTellsTheSchemeOnceAndEndsTheLoop) {
+  int closings = 0;
+  window->onClose([&] { ++closings; });
+  window->show();
+  PostMessageW(windowOf(*window), WM_CLOSE, 0, 0);
+  PostMessageW(windowOf(*window), WM_CLOSE, 0, 0);
+  windows.run();  // returns once the window has closed
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(IsWindowVisible(windowOf(*window)));
+}
+
+}  // namespace
+}  // namespace zelmo::win32

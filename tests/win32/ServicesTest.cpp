@@ -1,0 +1,210 @@
+// The Win32 services on the real system: texts across code page 1251, files replaced
+// atomically, the Run value, the program's own path, fonts and timers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "components/platform/win32/FontCache.h"
+#include "components/platform/win32/RunKey.h"
+#include "components/platform/win32/WideText.h"
+#include "components/platform/win32/Win32Files.h"
+#include "components/platform/win32/Win32Timers.h"
+#include "components/platform/win32/WinApi.h"
+#include "tests/win32/ProgramPathProbe.h"
+
+namespace zelmo::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WideText, EveryByteOfTheCodePageComesBackUnchanged) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  bool lossless = false;
+  EXPECT_EQ(fromWide(toWide(all), &lossless), all);
+  EXPECT_TRUE(lossless);
+  EXPECT_EQ(toWide("Ёё"), L"\u0401\u0451");
+  // A character without a Windows-1251 form: a defined "?", reported.
+  EXPECT_EQ(fromWide(L"a\u4E2Db", &lossless), "a?b");
+  EXPECT_FALSE(lossless);
+}
+
+// A fresh directory whose path holds a blank and Cyrillic letters, removed at the end.
+class TempDirectory {
+ public:
+  TempDirectory() {
+    path_ = fs::temp_directory_path() /
+            fs::path(L"zelmo " + std::to_wstring(GetCurrentProcessId()) + L" Будильник");
+    fs::create_directories(path_);
+  }
+  ~TempDirectory() {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
+      SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  // The path as the program's texts name it.
+  std::string operator/(const std::wstring& name) const {
+    return fromWide((path_ / name).wstring());
+  }
+
+ private:
+  fs::path path_;
+};
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Win32Files, ReplacesAWholeFileAndReadsItBack) {
+  TempDirectory dir;
+  Win32Files files;
+  const std::string settings = dir / L"zelmo.ft";
+  EXPECT_FALSE(files.readWhole(settings)) << "missing";
+  ASSERT_TRUE(files.replaceWhole(settings, "[save]\r\n\xEC\xE5=1\r\n"));
+  EXPECT_EQ(files.readWhole(settings), "[save]\r\n\xEC\xE5=1\r\n");
+  ASSERT_TRUE(files.replaceWhole(settings, ""));
+  EXPECT_EQ(files.readWhole(settings), "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no file left aside";
+}
+
+TEST(Win32Files, AFailedReplacementLeavesTheOldFileWholeAndNothingAside) {
+  TempDirectory dir;
+  const std::string settings = dir / L"zelmo.ft";
+  ASSERT_TRUE(Win32Files().replaceWhole(settings, "old"));
+  std::wstring aside;
+  Win32Files failing([&](const std::wstring& temporary, const std::wstring&) {
+    aside = temporary;
+    return false;
+  });
+  EXPECT_FALSE(failing.replaceWhole(settings, "new"));
+  EXPECT_EQ(contentOf(dir.path() / L"zelmo.ft"), "old");
+  EXPECT_FALSE(aside.empty());
+  EXPECT_FALSE(fs::exists(aside)) << "the file written aside is removed";
+}
+
+TEST(Win32Files, ReadOnlyFilesAndDirectoriesAreLeftAlone) {
+  TempDirectory dir;
+  Win32Files files;
+  const std::string locked = dir / L"Speaker.txt";
+  ASSERT_TRUE(files.replaceWhole(locked, "1 a=C,100"));
+  SetFileAttributesW(toWide(locked).c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(files.replaceWhole(locked, "changed"));
+  EXPECT_EQ(files.readWhole(locked), "1 a=C,100");
+
+  fs::create_directory(dir.path() / L"zelmo.ft");
+  EXPECT_FALSE(files.readWhole(dir / L"zelmo.ft"));
+  EXPECT_FALSE(files.replaceWhole(dir / L"zelmo.ft", "x"));
+  EXPECT_FALSE(files.readWhole(""));
+  EXPECT_FALSE(files.replaceWhole("", "x"));
+}
+
+std::wstring runValue(HKEY root) {
+  wchar_t data[512] = {};
+  DWORD size = sizeof data;
+  if (RegGetValueW(root, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"Zelmob.exe",
+                   RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+    return L"(none)";
+  return data;
+}
+
+TEST(RunKey, APathWithABlankIsQuoted) {
+  struct Case {
+    const char* programFile;
+    const char* command;
+  } cases[] = {
+      {"C:\\Alarm\\Zelmo.exe", "C:\\Alarm\\Zelmo.exe"},
+      {"C:\\Program Files\\Zelmo\\Zelmo.exe", "\"C:\\Program Files\\Zelmo\\Zelmo.exe\""},
+      {"D:\\Будильник утро\\Zelmo.exe", "\"D:\\Будильник утро\\Zelmo.exe\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(runCommand(c.programFile), c.command) << c.programFile;
+}
+
+TEST(RunKey, TheValueIsWrittenUnderTheMachinesRunKey) {
+  ASSERT_TRUE(writeRunValue("Zelmob.exe", "C:\\Program Files\\Будильник\\Zelmo.exe"));
+  EXPECT_EQ(runValue(HKEY_LOCAL_MACHINE), toWide("\"C:\\Program Files\\Будильник\\Zelmo.exe\""));
+  // Written again, the same value is replaced, not added to.
+  ASSERT_TRUE(writeRunValue("Zelmob.exe", "C:\\Alarm\\Zelmo.exe"));
+  EXPECT_EQ(runValue(HKEY_LOCAL_MACHINE), L"C:\\Alarm\\Zelmo.exe");
+}
+
+// A copy of this test program, started from a directory with a blank and Cyrillic letters,
+// names itself.
+TEST(ProgramPath, NamesTheRunningProgramFileWithBlanksAndCyrillicLetters) {
+  TempDirectory dir;
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const fs::path copy = dir.path() / L"Zelmo.exe";
+  fs::copy_file(self, copy);
+  const fs::path answer = dir.path() / L"answer.txt";
+  std::wstring command =
+      L"\"" + copy.wstring() + L"\" " + kProgramPathProbe + L" \"" + answer.wstring() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &process));
+  WaitForSingleObject(process.hProcess, 60000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  EXPECT_EQ(contentOf(answer), fromWide(copy.wstring()));
+}
+
+TEST(Fonts, TheClassicFaceAtItsOwnSizesAndAScalableOneElsewhere) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  struct Case {
+    int points;
+    bool bold;
+  } cases[] = {{8, false}, {8, true}, {24, true}, {6, false}};
+  for (const Case& c : cases) {
+    platform::Font font;
+    font.points = c.points;
+    font.bold = c.bold;
+    SelectObject(dc, fontFor(font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int height = platform::characterHeight(c.points, GetDeviceCaps(dc, LOGPIXELSY));
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, height) << c.points << " pt";
+    EXPECT_EQ(fontFor(font), fontFor(font)) << "made once";
+  }
+  DeleteDC(dc);
+}
+
+void pumpUntil(const std::function<bool()>& done) {
+  MSG message{};
+  const ULONGLONG bound = GetTickCount64() + 20000;  // a hung test, not a timing
+  while (!done() && GetTickCount64() < bound && GetMessageW(&message, nullptr, 0, 0) > 0)
+    DispatchMessageW(&message);
+}
+
+TEST(Win32Timers, TicksArriveThroughTheMessageLoopUntilStopped) {
+  Win32Timers timers;
+  int fast = 0;
+  int slow = 0;
+  auto first = timers.createTimer(10, [&] { ++fast; });
+  auto second = timers.createTimer(1000000, [&] { ++slow; });
+  EXPECT_FALSE(first->isRunning()) << "created stopped";
+  first->start();
+  first->start();  // keeps its period
+  second->start();
+  EXPECT_TRUE(first->isRunning());
+  pumpUntil([&] { return fast >= 3; });
+  EXPECT_GE(fast, 3);
+  EXPECT_EQ(slow, 0);
+
+  first->stop();
+  EXPECT_FALSE(first->isRunning());
+  const int stoppedAt = fast;
+  // A tick of the other timer is the mark that the queue has been through.
+  auto marker = timers.createTimer(10, [&] { ++slow; });
+  marker->start();
+  pumpUntil([&] { return slow >= 2; });
+  EXPECT_EQ(fast, stoppedAt) << "no tick after stop";
+}
+
+}  // namespace
+}  // namespace zelmo::win32
