@@ -1,5 +1,7 @@
 #include "components/platform/win32/NativeControl.h"
 
+#include <unordered_map>
+
 #include "components/platform/win32/FontCache.h"
 #include "components/platform/win32/WideText.h"
 
@@ -7,8 +9,12 @@ namespace zelmo::win32 {
 
 namespace {
 
-constexpr wchar_t kControlProperty[] = L"Zelmo.Control";
-constexpr UINT_PTR kSubclassId = 1;
+// The controls behind the program's windows, kept in the process: every message looks its
+// control up, and a window property would ask the window server each time.
+std::unordered_map<HWND, NativeControl*>& controls() {
+  static std::unordered_map<HWND, NativeControl*> byWindow;
+  return byWindow;
+}
 
 }  // namespace
 
@@ -17,7 +23,8 @@ COLORREF toColorRef(platform::Color color) {
 }
 
 NativeControl* NativeControl::of(HWND window) {
-  return window ? static_cast<NativeControl*>(GetPropW(window, kControlProperty)) : nullptr;
+  const auto it = controls().find(window);
+  return it == controls().end() ? nullptr : it->second;
 }
 
 bool NativeControl::routeToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -53,18 +60,23 @@ bool NativeControl::routeToChild(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 NativeControl::NativeControl(HWND window) : window_(window) {
   if (!window_) return;
-  SetPropW(window_, kControlProperty, this);
-  SetWindowSubclass(window_, &subclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  controls()[window_] = this;
+  classProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure)));
 }
 
 NativeControl::~NativeControl() {
   if (window_) {
     // Detached first: the window's last messages must not reach a control half destroyed.
-    RemoveWindowSubclass(window_, &subclassProcedure, kSubclassId);
-    RemovePropW(window_, kControlProperty);
+    detach();
     DestroyWindow(window_);
   }
   if (brush_) DeleteObject(brush_);
+}
+
+void NativeControl::detach() {
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure_));
+  controls().erase(window_);
 }
 
 HBRUSH NativeControl::colorsFor(HDC dc) const {
@@ -92,19 +104,19 @@ void NativeControl::applyText(const std::string& text) {
   SetWindowTextW(window_, toWide(text).c_str());
 }
 
-LRESULT CALLBACK NativeControl::subclassProcedure(HWND window, UINT message, WPARAM wParam,
-                                                  LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-  auto* control = reinterpret_cast<NativeControl*>(self);
-  LRESULT result = 0;
+LRESULT CALLBACK NativeControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  NativeControl* control = of(window);
+  if (!control) return DefWindowProcW(window, message, wParam, lParam);
+  const WNDPROC classProcedure = control->classProcedure_;
   if (message == WM_NCDESTROY) {
     // Destroyed with its parent before the control itself goes.
-    RemoveWindowSubclass(window, &subclassProcedure, kSubclassId);
-    RemovePropW(window, kControlProperty);
+    control->detach();
     control->window_ = nullptr;
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
   }
+  LRESULT result = 0;
   if (control->onMessage(message, wParam, lParam, result)) return result;
-  return DefSubclassProc(window, message, wParam, lParam);
+  return CallWindowProcW(classProcedure, window, message, wParam, lParam);
 }
 
 HWND windowOf(platform::Container& container) {

@@ -1,7 +1,8 @@
 #pragma once
 // What every control does the same way on a native window: it owns its window, knows its
 // colours and font, and answers the notifications that its parent passes on to it. Every
-// window, of the system's classes and of the program's own, is subclassed by the same
+// window, of the system's classes and of the program's own, has its procedure replaced by
+// the same one, which hands each message to the control and then to the class's own
 // procedure, so one path reaches the control behind any window.
 
 #include <algorithm>
@@ -48,10 +49,11 @@ class NativeControl {
   HFONT font() const { return font_; }
 
  private:
-  static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void detach();
 
   HWND window_;
+  WNDPROC classProcedure_ = nullptr;
   std::optional<platform::Color> background_;
   HBRUSH brush_ = nullptr;
   platform::Color textColor_ = 0;
