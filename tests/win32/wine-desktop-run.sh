@@ -23,15 +23,10 @@ if [ $# -ne 5 ]; then
   echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <zelmo-tones.exe> <wine-run.sh> <artefact dir>" >&2
   exit 2
 fi
-for tool in Xvfb wine; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-if [ -z "${ZELMO_WINE_BOUNDED:-}" ] && command -v timeout >/dev/null 2>&1; then
-  ZELMO_WINE_BOUNDED=1 exec timeout -k 10 150 sh "$0" "$@"
-fi
+# Counted checks, polling waits, processes ended by their ids, the private display.
+. "$(dirname "$0")/../ui/session.sh"
+require_tools Xvfb wine
+bound_run 150 "$@"
 
 ZELMO=$1
 DRIVER=$2
@@ -41,28 +36,8 @@ OUT=$5
 TITLE="zelmob V1.1"
 RATE=48000
 
-checks=0
-failures=0
-pass() {
-  checks=$((checks + 1))
-  printf 'PASS: %s\n' "$*"
-}
-fail() {
-  checks=$((checks + 1))
-  failures=$((failures + 1))
-  printf 'FAIL: %s\n' "$*"
-}
-note() { printf '      %s\n' "$*"; }
-
 ZELMO_PID=""
-XVFB_PID=""
 RUN=""
-alive() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null; }
-stop_process() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
 cleanup() {
   stop_process "$ZELMO_PID"
   stop_process "$XVFB_PID"
@@ -72,16 +47,6 @@ trap cleanup EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-wait_for() {
-  limit=$(($(date +%s) + $1 + 1))
-  shift
-  while ! "$@"; do
-    [ "$(date +%s)" -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-  return 0
-}
 
 # drive <command> <arguments...>: one command of the driver against the window.
 drive() { "$WINE_RUN" "$DRIVER" "$@"; }
@@ -97,17 +62,7 @@ cp "$ZELMO" "$PROGRAM_DIR/Zelmo.exe" || exit 1
 printf '1 \317\345\360\342\340\377=A,100,P,50,C_1,150\r\n2 \302\362\356\360\340\377=E_1,120,A_1,80\r\n' \
   >"$RUN/run/Speaker.txt"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br 3>"$RUN/display" \
-  2>"$RUN/xvfb.log" &
-XVFB_PID=$!
-display_ready() { [ -s "$RUN/display" ] || ! alive "$XVFB_PID"; }
-wait_for 30 display_ready
-if ! [ -s "$RUN/display" ]; then
-  fail "Xvfb started"
-  exit 1
-fi
-DISPLAY=":$(cat "$RUN/display")"
-export DISPLAY
+start_display
 
 cat >"$RUN/asound.conf" <<CONF
 pcm.!default { type file slave.pcm "nulldev" file "$RUN/sound.raw" format "raw" }
@@ -141,8 +96,8 @@ ZELMO_PID=""
 (cd "$RUN/run" && exec "$WINE_RUN" "$PROGRAM_DIR/Zelmo.exe") >"$RUN/zelmo.log" 2>&1 &
 ZELMO_PID=$!
 
-# check <what> <expected> <command...>: the command's output is the expected text.
-check() {
+# expect_output <what> <expected> <command...>: the command's output is the expected text.
+expect_output() {
   what=$1
   expected=$2
   shift 2
@@ -154,20 +109,20 @@ check() {
   fi
 }
 geometry() { drive window "$TITLE" | cut -d' ' -f1-4; }
-geometry_is() { [ "$(geometry)" = "$1" ]; }
+window_is() { [ "$(geometry)" = "$1" ]; }
 
-check "the window \"$TITLE\" is 198 x 93 at 20, 105" "20 105 198 93" geometry
+expect_output "the window \"$TITLE\" is 198 x 93 at 20, 105" "20 105 198 93" geometry
 CLIENT=$(drive window "$TITLE" | cut -d' ' -f5-6)
-check "the melody list holds the base's melodies, none chosen" \
+expect_output "the melody list holds the base's melodies, none chosen" \
   "$(printf 'Первая\nВторая\nselected -1')" drive items "$TITLE"
-check "the count label counts them" "Мелодий в базе - 2 шт." drive find "$TITLE" "Мелодий"
+expect_output "the count label counts them" "Мелодий в базе - 2 шт." drive find "$TITLE" "Мелодий"
 
 drive click "$TITLE" ">"
-wait_for 10 geometry_is "20 105 423 93"
-check "\">\" widens the window to 423" "20 105 423 93" geometry
+wait_for 10 window_is "20 105 423 93"
+expect_output "\">\" widens the window to 423" "20 105 423 93" geometry
 drive click "$TITLE" "V"
-wait_for 10 geometry_is "20 105 423 183"
-check "\"V\" heightens the window to 183" "20 105 423 183" geometry
+wait_for 10 window_is "20 105 423 183"
+expect_output "\"V\" heightens the window to 183" "20 105 423 183" geometry
 import -window root -crop 423x183+20+105 +repage "$OUT/wine-full.png" 2>/dev/null
 
 drive choose "$TITLE" 1
@@ -289,7 +244,7 @@ run_value() {
 }
 run_value_written() { [ -n "$(run_value)" ]; }
 wait_for 10 run_value_written
-check "the autostart box writes the Run value \"$WINDOWS_PATH\" in quotes" "\"$WINDOWS_PATH\"" run_value
+expect_output "the autostart box writes the Run value \"$WINDOWS_PATH\" in quotes" "\"$WINDOWS_PATH\"" run_value
 
 # --- Closing: the settings beside the program ---------------------------------------------------------
 
@@ -314,10 +269,5 @@ else
   od -c "$PROGRAM_DIR/zelmo.ft" 2>&1 | head
 fi
 
-if [ "$failures" -eq 0 ]; then
-  echo "PASS: all $checks checks"
-  exit 0
-fi
-echo "FAIL: $failures of $checks checks"
-cat "$RUN/zelmo.log"
-exit 1
+[ "$failures" -eq 0 ] || cat "$RUN/zelmo.log"
+finish
