@@ -5,6 +5,7 @@
 
 #include "components/platform/win32/NativeControl.h"
 #include "components/platform/win32/WideText.h"
+#include "components/platform/win32/Win32Desktop.h"
 #include "components/platform/win32/Win32FlatButton.h"
 #include "components/platform/win32/Win32Windows.h"
 #include "components/platform/win32/WinApi.h"
@@ -309,6 +310,22 @@ TEST_F(Win32ControlsTest, SystemColoursComeFromTheSystem) {
             GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(toColorRef(windows.systemColor(platform::SystemColor::ActiveCaption)),
             GetSysColor(COLOR_ACTIVECAPTION));
+}
+
+// The handle travels through the scheme as a 32-bit integer.
+TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
+  window->show();
+  HWND top = windowOf(*window);
+  Win32Desktop desktop;
+  desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
+  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
+  EXPECT_FALSE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  RECT outer{};
+  GetWindowRect(top, &outer);
+  EXPECT_EQ(outer.left, 20);
+  EXPECT_EQ(outer.top, 105);
+  EXPECT_EQ(outer.right - outer.left, 423);
 }
 
 TEST_F(Win32ControlsTest, ClosingTellsTheSchemeOnceAndEndsTheLoop) {

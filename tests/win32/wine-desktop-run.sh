@@ -246,6 +246,21 @@ run_value_written() { [ -n "$(run_value)" ]; }
 wait_for 10 run_value_written
 expect_output "the autostart box writes the Run value \"$WINDOWS_PATH\" in quotes" "\"$WINDOWS_PATH\"" run_value
 
+# --- The publisher link: the shell's "open" hands the page to the browser ---------------------------
+
+# Wine hands a web address to the programs named under WineBrowser: here a stub that notes
+# its argument, so no network is needed.
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$RUN/opened.txt" >"$RUN/browser"
+chmod +x "$RUN/browser"
+BROWSER_KEY='HKCU\Software\Wine\WineBrowser'
+LANG=C "$WINE_RUN" reg add "$BROWSER_KEY" /v Browsers /d "$RUN/browser" /f >/dev/null 2>&1
+drive click "$TITLE" "Dudazo-Zazoz"
+page_opened() { [ -s "$RUN/opened.txt" ]; }
+wait_for 20 page_opened
+check "the link button opens the publisher's page" "https://www.dudazo-zazoz.example/" \
+  cat "$RUN/opened.txt"
+LANG=C "$WINE_RUN" reg delete "$BROWSER_KEY" /v Browsers /f >/dev/null 2>&1
+
 # --- Closing: the settings beside the program ---------------------------------------------------------
 
 drive close "$TITLE"
