@@ -17,8 +17,6 @@ class Win32FlatButton final : public WindowControl<platform::Button> {
   void onCommand(WORD code) override;
   bool onDrawItem(const DRAWITEMSTRUCT& item) override;
 
-  bool isHot() const { return hot_; }
-
  private:
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void setHot(bool hot);
