@@ -103,6 +103,33 @@ TEST(Win32Files, ReadOnlyFilesAndDirectoriesAreLeftAlone) {
   EXPECT_FALSE(files.replaceWhole("", "x"));
 }
 
+// A key of the test's own under the user's Software key, removed at the end.
+class ScratchKey {
+ public:
+  explicit ScratchKey(std::wstring path) : path_(std::move(path)) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                    nullptr);
+  }
+  ~ScratchKey() {
+    RegCloseKey(key_);
+    RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
+  }
+  HKEY get() const { return key_; }
+
+ private:
+  std::wstring path_;
+  HKEY key_ = nullptr;
+};
+
+// A root under which every write fails, as HKEY_LOCAL_MACHINE does for a standard user:
+// a key handle that has been closed.
+HKEY refusingRoot() {
+  HKEY key = nullptr;
+  RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &key);
+  RegCloseKey(key);
+  return key;
+}
+
 std::wstring runValue(HKEY root) {
   wchar_t data[512] = {};
   DWORD size = sizeof data;
@@ -130,6 +157,15 @@ TEST(RunKey, TheValueIsWrittenUnderTheMachinesRunKey) {
   // Written again, the same value is replaced, not added to.
   ASSERT_TRUE(writeRunValue("Zelmob.exe", "C:\\Alarm\\Zelmo.exe"));
   EXPECT_EQ(runValue(HKEY_LOCAL_MACHINE), L"C:\\Alarm\\Zelmo.exe");
+}
+
+TEST(RunKey, WhereTheMachinesKeyRefusesTheUsersKeyTakesTheValue) {
+  const ScratchKey user(L"Software\\ZelmoTestUser");
+  ASSERT_TRUE(writeRunValueUnder({refusingRoot(), user.get()}, "Zelmob.exe",
+                                 "C:\\Program Files\\Zelmo\\Zelmo.exe"));
+  EXPECT_EQ(runValue(user.get()), L"\"C:\\Program Files\\Zelmo\\Zelmo.exe\"");
+  EXPECT_FALSE(writeRunValueUnder({refusingRoot()}, "Zelmob.exe", "C:\\Alarm\\Zelmo.exe"))
+      << "reported when no root takes it";
 }
 
 // A copy of this test program, started from a directory with a blank and Cyrillic letters,

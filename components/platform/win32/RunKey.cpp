@@ -1,7 +1,6 @@
 #include "components/platform/win32/RunKey.h"
 
 #include "components/platform/win32/WideText.h"
-#include "components/platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
 
@@ -33,10 +32,17 @@ std::string runCommand(const std::string& programFile) {
 }
 
 bool writeRunValue(const std::string& name, const std::string& programFile) {
+  return writeRunValueUnder({HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}, name, programFile);
+}
+
+bool writeRunValueUnder(std::initializer_list<HKEY> roots, const std::string& name,
+                        const std::string& programFile) {
   const std::wstring valueName = toWide(name);
   const std::wstring data = toWide(runCommand(programFile));
-  return setStringValue(HKEY_LOCAL_MACHINE, valueName, data) ||
-         setStringValue(HKEY_CURRENT_USER, valueName, data);
+  for (HKEY root : roots) {
+    if (setStringValue(root, valueName, data)) return true;
+  }
+  return false;
 }
 
 }  // namespace zelmo::win32

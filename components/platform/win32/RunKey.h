@@ -3,7 +3,10 @@
 // Run key; where a standard user may not write there, under the user's own Run key, which
 // the system runs at the same logon.
 
+#include <initializer_list>
 #include <string>
+
+#include "components/platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
 
@@ -14,5 +17,8 @@ std::string runCommand(const std::string& programFile);
 // Writes the value under HKEY_LOCAL_MACHINE, else under HKEY_CURRENT_USER; false when
 // neither takes it.
 bool writeRunValue(const std::string& name, const std::string& programFile);
+// The same under the first of the roots that takes it.
+bool writeRunValueUnder(std::initializer_list<HKEY> roots, const std::string& name,
+                        const std::string& programFile);
 
 }  // namespace zelmo::win32
