@@ -21,10 +21,11 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-tsan -DZELMO_SANITIZE=thread -DZELMO_BENCH=OFF -DZELMO_QT=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target zelmo_melody_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/melody/zelmo_melody_tests
+
 # The Windows build, where its cross compiler and wine are at hand: the portable suites,
 # the Win32 backend and the real Zelmo.exe, all under wine in a prefix of the build's own.
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && command -v wine >/dev/null 2>&1; then
-  ./scripts/build-windows.sh build-windows >/dev/null
+  ./scripts/build-windows.sh build-windows
   WINEPREFIX="$PWD/build-windows/wine-prefix"
   export WINEPREFIX
   ./scripts/wine-run.sh
