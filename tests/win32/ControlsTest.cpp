@@ -312,6 +312,16 @@ TEST_F(Win32ControlsTest, SystemColoursComeFromTheSystem) {
             GetSysColor(COLOR_ACTIVECAPTION));
 }
 
+TEST_F(Win32ControlsTest, TheEndOfTheSessionClosesTheWindowAsACloseWould) {
+  int closings = 0;
+  window->onClose([&] { ++closings; });
+  window->show();
+  SendMessageW(windowOf(*window), WM_ENDSESSION, FALSE, 0);
+  EXPECT_EQ(closings, 0) << "a session that goes on";
+  SendMessageW(windowOf(*window), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(closings, 1);
+}
+
 // The handle travels through the scheme as a 32-bit integer.
 TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
   window->show();
