@@ -58,6 +58,7 @@ class NativeControl {
   HBRUSH brush_ = nullptr;
   platform::Color textColor_ = 0;
   HFONT font_ = nullptr;
+  std::string text_;  // every window is made without text
 };
 
 // A child window of one of the system's classes (or of the backend's own), visible, inside
