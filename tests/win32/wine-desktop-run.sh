@@ -257,7 +257,7 @@ LANG=C "$WINE_RUN" reg add "$BROWSER_KEY" /v Browsers /d "$RUN/browser" /f >/dev
 drive click "$TITLE" "Dudazo-Zazoz"
 page_opened() { [ -s "$RUN/opened.txt" ]; }
 wait_for 20 page_opened
-check "the link button opens the publisher's page" "https://www.dudazo-zazoz.example/" \
+expect_output "the link button opens the publisher's page" "https://www.dudazo-zazoz.example/" \
   cat "$RUN/opened.txt"
 LANG=C "$WINE_RUN" reg delete "$BROWSER_KEY" /v Browsers /f >/dev/null 2>&1
 
