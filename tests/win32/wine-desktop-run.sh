@@ -244,7 +244,7 @@ run_value() {
 }
 run_value_written() { [ -n "$(run_value)" ]; }
 wait_for 10 run_value_written
-expect_output "the autostart box writes the Run value \"$WINDOWS_PATH\" in quotes" "\"$WINDOWS_PATH\"" run_value
+expect_output "the autostart box writes the Run value: the program path in quotes" "\"$WINDOWS_PATH\"" run_value
 
 # --- The publisher link: the shell's "open" hands the page to the browser ---------------------------
 
