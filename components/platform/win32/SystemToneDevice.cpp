@@ -1,5 +1,6 @@
 #include "components/platform/win32/SystemToneDevice.h"
 
+#include "components/platform/tones/DeferredSession.h"
 #include "components/platform/win32/BeepToneDevice.h"
 #include "components/platform/win32/WaveOutToneDevice.h"
 
@@ -7,11 +8,13 @@ namespace zelmo::win32 {
 
 namespace {
 
+// Looked for by the session on the player thread, as opening a wave device may block.
 class SystemToneDevice : public platform::ToneDevice {
  public:
   std::unique_ptr<platform::ToneSession> open(const platform::StopSignal& stop) override {
-    if (auto session = WaveOutToneDevice().tryOpen(stop)) return session;
-    return BeepToneDevice().open(stop);
+    return tones::deferredSession(
+        stop, {[](const platform::StopSignal& stop) { return WaveOutToneDevice().tryOpen(stop); },
+               [](const platform::StopSignal& stop) { return BeepToneDevice().open(stop); }});
   }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tone device of Windows: the wave output, else Beep (which falls silent by itself where
-// it fails), looked for anew at every start of playback.
+// it fails), looked for anew at every start of playback, on the player thread.
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "components/platform/tones/DeferredSession.h"
 #include "components/platform/tones/FrameClock.h"
-#include "components/platform/tones/SilentToneDevice.h"
 #include "components/platform/tones/SquareWave.h"
 #include "components/platform/tones/ToneClock.h"
 #include "components/platform/win32/WinApi.h"
@@ -13,7 +13,8 @@ namespace zelmo::win32 {
 
 namespace {
 
-// How long a wait for a returned buffer may last before the stop is looked at again.
+// How long a wait for a returned buffer may last: a stop wakes it at once, and a device that
+// returns nothing is looked at again after a buffer's length.
 constexpr DWORD kWaitMs = WaveOutToneDevice::kBufferFrames * 1000 / WaveOutToneDevice::kRate;
 // The queued buffers play out in a few tens of milliseconds; a device that holds them much
 // longer is given up on.
@@ -28,9 +29,13 @@ struct Buffer {
 class WaveOutToneSession : public platform::ToneSession {
  public:
   WaveOutToneSession(HWAVEOUT out, HANDLE returned, const platform::StopSignal& stop)
-      : out_(out), returned_(returned), stop_(stop), frames_(WaveOutToneDevice::kRate) {}
+      : out_(out), returned_(returned), stop_(stop), frames_(WaveOutToneDevice::kRate) {
+    // A stop wakes the wait for a returned buffer at once.
+    stop_.setWakeUp([returned] { SetEvent(returned); });
+  }
 
   ~WaveOutToneSession() override {
+    stop_.setWakeUp({});
     // Played out when the melody ended by itself; cut at once when it was stopped.
     if (stop_.isRaised()) {
       waveOutReset(out_);
@@ -155,8 +160,8 @@ std::unique_ptr<platform::ToneSession> WaveOutToneDevice::tryOpen(
 }
 
 std::unique_ptr<platform::ToneSession> WaveOutToneDevice::open(const platform::StopSignal& stop) {
-  if (auto session = tryOpen(stop)) return session;
-  return tones::SilentToneDevice().open(stop);
+  return tones::deferredSession(
+      stop, {[](const platform::StopSignal& stop) { return WaveOutToneDevice().tryOpen(stop); }});
 }
 
 }  // namespace zelmo::win32

@@ -20,9 +20,10 @@ class WaveOutToneDevice : public platform::ToneDevice {
   // The tones that the stream makes: 20 Hz up to half its rate; others are silent waits.
   static bool canSound(int hz) { return hz >= 20 && hz <= int(kRate / 2); }
 
-  // A session on an open stream, or nullptr when no wave device opens.
+  // A session on an open stream, or nullptr when no wave device opens. It may block.
   std::unique_ptr<platform::ToneSession> tryOpen(const platform::StopSignal& stop) const;
-  // As tryOpen, falling back to silent waits.
+  // Returns at once: the session opens the stream as tryOpen does at its first tone, on the
+  // player thread, and waits in silence where none opens.
   std::unique_ptr<platform::ToneSession> open(const platform::StopSignal& stop) override;
 };
 
