@@ -51,6 +51,7 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       melodyBase_(platform.files, platform.desktop),
       player_(platform.tones),
       alarmTimer_(platform.timers, 1000, kinds::Timer::Starts::Stopped),
+      wakeAlarm_(platform.wakeAlarm),
       settings_(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
                 kSettingsEntries),
       melodyVariable_(kMelodyVariable),
@@ -72,12 +73,15 @@ void AlarmWindow::wireTimeDisplay() {
 
 // "СТАРТ" latches the moment and arms the timer; each tick compares the moment with now:
 // ahead, the countdown_ is refreshed; reached, the melody is started and the link blinks.
+// While armed, the computer's wake-up alarm is set for the same moment, so that a computer
+// gone to sleep wakes up to ring; ringing, "СТОП" and closing take it back.
 void AlarmWindow::wireAlarm() {
   connect(startButton_.Click, startFanOut_.Event);
   connect(startFanOut_.Out[0], alarmEntry_.Set);
   connect(startFanOut_.Out[1], alarmToggle_.SwitchOff);
   connect(startFanOut_.Out[2], countdown_.Show);
   connect(startFanOut_.Out[3], alarmTimer_.Start);
+  connect(startFanOut_.Out[4], wakeAlarm_.Arm);
   connect(alarmTimer_.Tick, tickFanOut_.Event);
   connect(tickFanOut_.Out[0], difference_.Calc);
   connect(difference_.Result, momentTest_.Compare);
@@ -85,14 +89,17 @@ void AlarmWindow::wireAlarm() {
   connect(momentTest_.False, countdown_.Refresh);
   connect(ringingFanOut_.Out[0], alarmToggle_.Flip);
   connect(ringingFanOut_.Out[1], blinkSwitch_.Flip);
+  connect(ringingFanOut_.Out[2], wakeAlarm_.Ringing);
   connect(blinkSwitch_.Changed, publisherLink_.SetColor);
   connect(stopButton_.Click, stopFanOut_.Event);
   connect(stopFanOut_.Out[0], alarmTimer_.Stop);
   connect(stopFanOut_.Out[1], player_.Stop);
+  connect(stopFanOut_.Out[2], wakeAlarm_.Disarm);
   connect(alarmToggle_.Changed, player_.Start);
 
   connect(difference_.Op1, alarmEntry_.Moment);
   connect(difference_.Op2, timeSource_.Day);
+  connect(wakeAlarm_.Moment, alarmEntry_.Moment);
   connect(countdown_.Remaining, difference_.Value);
 }
 
@@ -120,7 +127,10 @@ void AlarmWindow::wireOptions() {
   connect(onTopChange_.Out[1], onTopVariable_.Store);
   connect(onTopTool_.Window, form_.Handle);
   connect(publisherLink_.Click, linkOpener_.Open);
-  connect(form_.Closing, settings_.SaveSettings);
+  // Closing keeps the settings and leaves no wake-up behind for an alarm that is gone.
+  connect(form_.Closing, closingFanOut_.Event);
+  connect(closingFanOut_.Out[0], settings_.SaveSettings);
+  connect(closingFanOut_.Out[1], wakeAlarm_.Disarm);
 }
 
 // Created: load the melodies and the settings_, recall the melody, count the melodies,

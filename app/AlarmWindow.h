@@ -21,6 +21,7 @@
 #include "components/kinds/TextFormat.h"
 #include "components/kinds/TimeSource.h"
 #include "components/kinds/Timer.h"
+#include "components/kinds/WakeAlarm.h"
 #include "components/kinds/WindowTools.h"
 #include "components/platform/Platform.h"
 #include "display/TimePanel.h"
@@ -80,10 +81,11 @@ class AlarmWindow {
   kinds::Arithmetic difference_{kinds::Arithmetic::Op::Subtract};
   kinds::IfElse momentTest_{kinds::IfElse::Test::LessOrEqual, 0.0};
   kinds::Switch blinkSwitch_{Value("255"), Value("708090")};
-  kinds::FanOut startFanOut_{4};
+  kinds::FanOut startFanOut_{5};
   kinds::FanOut tickFanOut_{2};
-  kinds::FanOut ringingFanOut_{2};
-  kinds::FanOut stopFanOut_{2};
+  kinds::FanOut ringingFanOut_{3};
+  kinds::FanOut stopFanOut_{3};
+  kinds::WakeAlarm wakeAlarm_;
 
   // settings_, start with the session, size toggles, on top and the publisher link
   kinds::SettingsStore settings_;
@@ -95,6 +97,7 @@ class AlarmWindow {
   kinds::WindowTools onTopTool_;
   kinds::ShellOpen linkOpener_;
   kinds::FanOut onTopChange_{2};
+  kinds::FanOut closingFanOut_{2};
 
   // start-up
   kinds::FanOut startUp_{6};

@@ -2,6 +2,7 @@
 // Everything the scheme asks of the operating system, in one bundle handed to the
 // main window. Each backend (Qt on Linux, the test backend, Win32) provides all of it.
 
+#include "components/platform/NoWakeAlarm.h"
 #include "components/platform/Services.h"
 #include "components/platform/Tones.h"
 #include "components/platform/Windows.h"
@@ -15,6 +16,8 @@ struct Platform {
   Files& files;
   Desktop& desktop;
   ToneDevice& tones;
+  // A backend without a wake-up alarm of its own leaves it out.
+  WakeAlarm& wakeAlarm = NoWakeAlarm::instance();
 };
 
 }  // namespace zelmo::platform

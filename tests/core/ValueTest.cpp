@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "components/core/DayNumber.h"
 #include "components/core/Points.h"
 
@@ -130,6 +135,41 @@ TEST(DayNumber, CountsFromFirstJanuaryOfYearOne) {
   EXPECT_DOUBLE_EQ(dayNumber({2024, 3, 5, 6, 0, 0, 0}), dayNumber({2024, 3, 5, 0, 0, 0, 0}) + 0.25);
   EXPECT_NEAR(dayNumber({2024, 3, 5, 0, 0, 0, 1}) - dayNumber({2024, 3, 5, 0, 0, 0, 0}),
               1.0 / 86400000.0, 1e-10);
+}
+
+std::string text(const std::optional<LocalTime>& t) {
+  if (!t) return "none";
+  char line[32];
+  std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t->year, t->month, t->day,
+                t->hour, t->minute, t->second, t->millisecond);
+  return line;
+}
+
+// A moment travels as the text of its day number, 15 significant digits: read back, it
+// names the same millisecond, across month, leap-day, century and era boundaries.
+TEST(DayNumber, AMomentTextNamesTheLocalTimeItWasFormedFrom) {
+  const LocalTime moments[] = {
+      {1, 1, 1, 0, 0, 0, 0},        {2024, 2, 29, 7, 8, 12, 0},    {2024, 12, 31, 23, 59, 59, 999},
+      {1900, 3, 1, 0, 0, 0, 1},     {2000, 2, 29, 12, 0, 0, 0},    {1970, 1, 1, 0, 0, 0, 0},
+      {2026, 12, 31, 6, 30, 15, 0}, {9999, 12, 31, 23, 59, 59, 0},
+  };
+  for (const LocalTime& t : moments) {
+    const double read = Value(Value(dayNumber(t)).toText()).toReal();
+    EXPECT_EQ(text(localTimeAt(read)), text(t));
+  }
+}
+
+TEST(DayNumber, NumbersThatNameNoDateGiveNoMoment) {
+  const double numbers[] = {0.0,
+                            0.999,
+                            -5.0,
+                            3652060.0,
+                            1e300,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity()};
+  for (double n : numbers) EXPECT_EQ(text(localTimeAt(n)), "none") << n;
+  // The last millisecond of year 9999 rounds up into year 10000.
+  EXPECT_EQ(text(localTimeAt(3652060.0 - 1e-9)), "none");
 }
 
 }  // namespace

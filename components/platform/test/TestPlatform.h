@@ -1,11 +1,13 @@
 #pragma once
 // The whole platform for scheme tests: recorded windows, a virtual clock and timers, files
-// in memory (or any Files given), recorded desktop calls and a recording tone device.
+// in memory (or any Files given), recorded desktop calls, a recording tone device and a
+// recording wake-up alarm (or any wake-up alarm given).
 
 #include "components/platform/Platform.h"
 #include "components/platform/test/MemoryFiles.h"
 #include "components/platform/test/TestDesktop.h"
 #include "components/platform/test/TestToneDevice.h"
+#include "components/platform/test/TestWakeAlarm.h"
 #include "components/platform/test/TestWindows.h"
 #include "components/platform/test/VirtualClock.h"
 
@@ -13,8 +15,14 @@ namespace zelmo::testing {
 
 class TestPlatform {
  public:
-  explicit TestPlatform(platform::Files* files = nullptr)
-      : bundle_{windows, clock, clock, files ? *files : memoryFiles, desktop, tones} {
+  explicit TestPlatform(platform::Files* files = nullptr, platform::WakeAlarm* wake = nullptr)
+      : bundle_{windows,
+                clock,
+                clock,
+                files ? *files : memoryFiles,
+                desktop,
+                tones,
+                wake ? *wake : wakeAlarm} {
     windows.pickerStart = clock.now();
   }
 
@@ -25,6 +33,7 @@ class TestPlatform {
   MemoryFiles memoryFiles;
   TestDesktop desktop;
   TestToneDevice tones;
+  TestWakeAlarm wakeAlarm;
 
  private:
   platform::Platform bundle_;
