@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="cmake g++ make pkg-config git ca-certificates
-  qt6-base-dev libgl-dev libasound2-dev alsa-utils
+  qt6-base-dev libgl-dev libasound2-dev alsa-utils dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxcb1-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra xdg-utils

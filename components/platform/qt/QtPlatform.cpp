@@ -1,6 +1,7 @@
 #include "components/platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <clocale>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "components/platform/qt/QtDesktop.h"
 #include "components/platform/qt/QtTimers.h"
 #include "components/platform/qt/QtWindows.h"
+#include "components/platform/qt/SystemdWakeAlarm.h"
 #include "components/platform/tones/SystemToneDevice.h"
 
 namespace zelmo::qt {
@@ -56,7 +58,8 @@ struct QtPlatform::Parts {
   posix::PosixFiles files;
   QtDesktop desktop;
   std::unique_ptr<platform::ToneDevice> tones = tones::makeSystemToneDevice();
-  platform::Platform bundle{windows, timers, clock, files, desktop, *tones};
+  SystemdWakeAlarm wakeAlarm{QDBusConnection::sessionBus()};
+  platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
 };
 
 QtPlatform::QtPlatform(const char* programPath) : parts_(std::make_unique<Parts>(programPath)) {}

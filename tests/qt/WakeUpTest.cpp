@@ -1,0 +1,271 @@
+// The wake-up timer of the user's service manager, on a private bus with a stand-in
+// manager: "СТАРТ" makes one timer for the alarm moment that wakes the system, "СТАРТ" again
+// replaces it, "СТОП", the ringing and closing remove it. With no manager, or one that
+// refuses, the alarm rings as before and says at most one line. The alarm runs on the
+// virtual clock; only the bus's answers are waited for.
+
+#include <gmock/gmock.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "app/AlarmWindow.h"
+#include "components/kinds/GlobalVars.h"
+#include "components/platform/qt/SystemdWakeAlarm.h"
+#include "components/platform/test/TestPlatform.h"
+
+namespace zelmo::qt::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using ControlKind = ::zelmo::testing::ControlKind;
+
+// A bus of the test's own, from a configuration that activates no service by itself.
+class PrivateBus {
+ public:
+  PrivateBus() {
+    const QString config = folder_.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    file.open(QIODevice::WriteOnly);
+    file.write(
+        "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+        "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+        "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>");
+    file.close();
+    daemon_.setStandardErrorFile(QProcess::nullDevice());
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address")});
+    if (daemon_.waitForReadyRead(10000)) address = QString::fromUtf8(daemon_.readLine()).trimmed();
+  }
+  ~PrivateBus() {
+    daemon_.kill();
+    daemon_.waitForFinished();
+  }
+
+  QString address;  // empty when the bus did not start
+
+ private:
+  QTemporaryDir folder_;
+  QProcess daemon_;
+};
+
+// The stand-in manager's record: one line a call, in the order the calls came.
+class StandInManager {
+ public:
+  StandInManager(const QString& address, bool refuses) {
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
+    QStringList arguments{address};
+    if (refuses) arguments << QStringLiteral("refuse");
+    process_.start(QStringLiteral(ZELMO_STANDIN_MANAGER), arguments);
+  }
+  ~StandInManager() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+
+  bool ready() {
+    return QTest::qWaitFor([this] { return ready_; }, 10000);
+  }
+  // Waits until the call that the test sent last as a marker has been recorded: every call
+  // made before it is in the record then.
+  bool recordedUpTo(const QString& marker) {
+    return QTest::qWaitFor([&] { return !calls.isEmpty() && calls.last() == marker; }, 10000);
+  }
+
+  QStringList calls;
+
+ private:
+  void read() {
+    while (process_.canReadLine()) {
+      const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+      if (line == QLatin1String("ready"))
+        ready_ = true;
+      else
+        calls << line;
+    }
+  }
+
+  QProcess process_;
+  bool ready_ = false;
+};
+
+enum class Manager { StandIn, Refusing, None, NoBus };
+
+class WakeUpOnTheBus : public ::testing::Test {
+ protected:
+  ~WakeUpOnTheBus() override {
+    scheme.reset();
+    wake.reset();
+    QDBusConnection::disconnectFromBus(connectionName);
+  }
+
+  void build(Manager manager) {
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    if (manager == Manager::StandIn || manager == Manager::Refusing) {
+      standIn = std::make_unique<StandInManager>(bus.address, manager == Manager::Refusing);
+      ASSERT_TRUE(standIn->ready());
+    }
+    const QString address =
+        manager == Manager::NoBus ? QStringLiteral("unix:path=/nonexistent/bus") : bus.address;
+    wake = std::make_unique<SystemdWakeAlarm>(
+        QDBusConnection::connectToBus(address, connectionName),
+        [this](const std::string& line) { reports.push_back(line); });
+    test = std::make_unique<::zelmo::testing::TestPlatform>(nullptr, wake.get());
+    test->clock.setNow({2024, 3, 5, 7, 8, 9, 0});
+    test->windows.pickerStart = test->clock.now();
+    GlobalVars::emptyAllForTests();
+    EventDelivery::switchOff();
+    scheme = std::make_unique<AlarmWindow>(test->platform());
+    scheme->start();
+  }
+
+  void setAlarm(const LocalTime& t) {
+    test->windows.nth(ControlKind::DatePicker, 0)->value = t;
+    test->windows.nth(ControlKind::TimePicker, 0)->value = t;
+  }
+  void click(const std::string& caption) {
+    test->windows.find(ControlKind::PushButton, caption)->click();
+  }
+  bool rings() const {
+    return test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background == 255;
+  }
+
+  // Sends a marker call after everything the alarm asked for, on the same connection, and
+  // waits for its answer: the answers to the earlier calls have come then, in order.
+  void settle() {
+    const QString marker = QStringLiteral("Settle");
+    QDBusConnection::connectToBus(bus.address, connectionName)
+        .call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+            QStringLiteral("org.freedesktop.systemd1.Manager"), marker));
+    if (standIn) {
+      ASSERT_TRUE(standIn->recordedUpTo(marker));
+      standIn->calls.removeLast();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  // The unit a recorded StartTransientUnit call makes.
+  static QString unitOf(const QString& call) { return call.section(QLatin1Char(' '), 1, 1); }
+
+  inline static int connections = 0;
+  const QString connectionName = QStringLiteral("wake-test-%1").arg(++connections);
+  PrivateBus bus;
+  std::unique_ptr<StandInManager> standIn;
+  std::vector<std::string> reports;
+  std::unique_ptr<SystemdWakeAlarm> wake;
+  std::unique_ptr<::zelmo::testing::TestPlatform> test;
+  std::unique_ptr<AlarmWindow> scheme;
+};
+
+TEST_F(WakeUpOnTheBus, StartMakesOneWakingTimerForTheMomentAndStartAgainReplacesIt) {
+  build(Manager::StandIn);
+  setAlarm({2024, 3, 6, 6, 30, 15, 0});
+  click("СТАРТ");
+  settle();
+  ASSERT_EQ(standIn->calls.size(), 1);
+  const QString first = standIn->calls[0];
+  const std::string made = first.toStdString();
+  EXPECT_THAT(made, StartsWith("StartTransientUnit zelmo-wake-"));
+  EXPECT_TRUE(unitOf(first).endsWith(QLatin1String(".timer"))) << made;
+  EXPECT_THAT(made, HasSubstr("(WakeSystem, true)"));
+  EXPECT_THAT(made, HasSubstr("(TimersCalendar, [(OnCalendar, 2024-03-06 06:30:15)])"));
+  EXPECT_THAT(made, HasSubstr(".service, [(Description, "));
+  EXPECT_THAT(made, HasSubstr("(ExecStart, [(/bin/true, [/bin/true], false)])"));
+
+  setAlarm({2024, 3, 7, 5, 0, 0, 0});
+  click("СТАРТ");
+  settle();
+  ASSERT_EQ(standIn->calls.size(), 3);
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit %1 replace").arg(unitOf(first)));
+  EXPECT_THAT(standIn->calls[2].toStdString(), HasSubstr("(OnCalendar, 2024-03-07 05:00:00)"));
+  EXPECT_NE(unitOf(standIn->calls[2]), unitOf(first));
+  EXPECT_TRUE(reports.empty());
+}
+
+struct Withdrawal {
+  const char* name;
+  void (*act)(WakeUpOnTheBus&);
+};
+
+class WithdrawnBy : public WakeUpOnTheBus, public ::testing::WithParamInterface<Withdrawal> {
+ public:
+  void stop() { click("СТОП"); }
+  void ringFor(int seconds) { test->clock.advance(seconds * 1000); }
+  void close() { test->windows.mainWindow()->close(); }
+};
+
+TEST_P(WithdrawnBy, RemovesTheTimerOnce) {
+  build(Manager::StandIn);
+  setAlarm({2024, 3, 5, 7, 8, 11, 0});
+  click("СТАРТ");
+  GetParam().act(static_cast<WakeUpOnTheBus&>(*this));
+  // A marker arming after it: a second removal would come before it.
+  wake->arm({2024, 3, 9, 6, 0, 0, 0});
+  settle();
+  ASSERT_EQ(standIn->calls.size(), 3) << standIn->calls.join(QLatin1Char('\n')).toStdString();
+  const QString timer = unitOf(standIn->calls[0]);
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit %1 replace").arg(timer));
+  EXPECT_THAT(standIn->calls[2].toStdString(), HasSubstr("2024-03-09 06:00:00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alarm, WithdrawnBy,
+    ::testing::Values(
+        Withdrawal{"Stop", [](WakeUpOnTheBus& t) { static_cast<WithdrawnBy&>(t).stop(); }},
+        Withdrawal{"SeveralRingingTicks",
+                   [](WakeUpOnTheBus& t) { static_cast<WithdrawnBy&>(t).ringFor(5); }},
+        Withdrawal{"Closing", [](WakeUpOnTheBus& t) { static_cast<WithdrawnBy&>(t).close(); }}),
+    [](const ::testing::TestParamInfo<Withdrawal>& info) { return info.param.name; });
+
+// Nothing on the bus to ask, or no bus: the alarm rings on its own, and nothing is said.
+class WithoutAManager : public WakeUpOnTheBus, public ::testing::WithParamInterface<Manager> {};
+
+TEST_P(WithoutAManager, TheAlarmStillRingsAndNothingIsReported) {
+  build(GetParam());
+  setAlarm({2024, 3, 5, 7, 8, 11, 0});
+  click("СТАРТ");
+  test->clock.advance(4000);
+  EXPECT_TRUE(rings());
+  click("СТОП");
+  click("СТАРТ");
+  settle();
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  EXPECT_TRUE(test->windows.boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarm, WithoutAManager, ::testing::Values(Manager::None, Manager::NoBus),
+                         [](const ::testing::TestParamInfo<Manager>& info) {
+                           return info.param == Manager::None ? "NoManagerOnTheBus" : "NoBus";
+                         });
+
+TEST_F(WakeUpOnTheBus, AManagerThatRefusesIsToldOfInOneLineAndTheAlarmStillRings) {
+  build(Manager::Refusing);
+  setAlarm({2024, 3, 5, 7, 8, 11, 0});
+  click("СТАРТ");
+  settle();
+  click("СТАРТ");
+  settle();
+  test->clock.advance(4000);
+  EXPECT_TRUE(rings());
+  click("СТОП");
+  settle();
+  ASSERT_EQ(standIn->calls.size(), 2) << "a refused timer is not there to remove";
+  EXPECT_THAT(standIn->calls[1].toStdString(), StartsWith("StartTransientUnit "));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], HasSubstr("Waking the system is not allowed."));
+  EXPECT_EQ(reports[0].find('\n'), std::string::npos);
+  EXPECT_TRUE(test->windows.boxes().empty());
+}
+
+}  // namespace
+}  // namespace zelmo::qt::testing
