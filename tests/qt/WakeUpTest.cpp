@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,20 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using ControlKind = ::zelmo::testing::ControlKind;
 
-// A bus of the test's own, from a configuration that activates no service by itself.
+// A bus of the test's own, from a configuration that activates no service by itself;
+// listening in a fresh folder of /tmp, or at the socket given.
 class PrivateBus {
  public:
-  PrivateBus() {
+  explicit PrivateBus(const QString& socket = {}) {
+    const QString listen = socket.isEmpty() ? QStringLiteral("unix:tmpdir=/tmp")
+                                            : QStringLiteral("unix:path=") + socket;
     const QString config = folder_.filePath(QStringLiteral("bus.conf"));
     QFile file(config);
     file.open(QIODevice::WriteOnly);
-    file.write(
-        "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-        "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
-        "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>");
+    file.write("<busconfig><type>session</type><listen>" + listen.toUtf8() +
+               "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+               "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+               "</policy></busconfig>");
     file.close();
     daemon_.setStandardErrorFile(QProcess::nullDevice());
     daemon_.start(QStringLiteral("dbus-daemon"),
@@ -99,6 +103,22 @@ class StandInManager {
 };
 
 enum class Manager { StandIn, Refusing, None, NoBus };
+const char* nameOf(Manager m) {
+  switch (m) {
+    case Manager::StandIn:
+      return "StandIn";
+    case Manager::Refusing:
+      return "Refusing";
+    case Manager::None:
+      return "NoManagerOnTheBus";
+    case Manager::NoBus:
+      return "NoBus";
+  }
+  return "";
+}
+void PrintTo(Manager m, std::ostream* out) {
+  *out << nameOf(m);
+}
 
 class WakeUpOnTheBus : public ::testing::Test {
  protected:
@@ -148,7 +168,7 @@ class WakeUpOnTheBus : public ::testing::Test {
             QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
             QStringLiteral("org.freedesktop.systemd1.Manager"), marker));
     if (standIn) {
-      ASSERT_TRUE(standIn->recordedUpTo(marker));
+      ASSERT_TRUE(standIn->recordedUpTo(marker + QStringLiteral("()")));
       standIn->calls.removeLast();
     }
     QCoreApplication::sendPostedEvents();
@@ -175,18 +195,20 @@ TEST_F(WakeUpOnTheBus, StartMakesOneWakingTimerForTheMomentAndStartAgainReplaces
   ASSERT_EQ(standIn->calls.size(), 1);
   const QString first = standIn->calls[0];
   const std::string made = first.toStdString();
-  EXPECT_THAT(made, StartsWith("StartTransientUnit zelmo-wake-"));
+  // The types are those the manager reads; any other and it refuses the whole call.
+  EXPECT_THAT(made, StartsWith("StartTransientUnit(ssa(sv)a(sa(sv))) zelmo-wake-"));
   EXPECT_TRUE(unitOf(first).endsWith(QLatin1String(".timer"))) << made;
-  EXPECT_THAT(made, HasSubstr("(WakeSystem, true)"));
-  EXPECT_THAT(made, HasSubstr("(TimersCalendar, [(OnCalendar, 2024-03-06 06:30:15)])"));
-  EXPECT_THAT(made, HasSubstr(".service, [(Description, "));
-  EXPECT_THAT(made, HasSubstr("(ExecStart, [(/bin/true, [/bin/true], false)])"));
+  EXPECT_THAT(made, HasSubstr("(WakeSystem, b true)"));
+  EXPECT_THAT(made, HasSubstr("(TimersCalendar, a(ss) [(OnCalendar, 2024-03-06 06:30:15)])"));
+  EXPECT_THAT(made, HasSubstr("(AccuracyUSec, t 1000000)"));
+  EXPECT_THAT(made, HasSubstr(".service, [(Description, s "));
+  EXPECT_THAT(made, HasSubstr("(ExecStart, a(sasb) [(/bin/true, [/bin/true], false)])"));
 
   setAlarm({2024, 3, 7, 5, 0, 0, 0});
   click("СТАРТ");
   settle();
   ASSERT_EQ(standIn->calls.size(), 3);
-  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit %1 replace").arg(unitOf(first)));
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit(ss) %1 replace").arg(unitOf(first)));
   EXPECT_THAT(standIn->calls[2].toStdString(), HasSubstr("(OnCalendar, 2024-03-07 05:00:00)"));
   EXPECT_NE(unitOf(standIn->calls[2]), unitOf(first));
   EXPECT_TRUE(reports.empty());
@@ -196,6 +218,9 @@ struct Withdrawal {
   const char* name;
   void (*act)(WakeUpOnTheBus&);
 };
+void PrintTo(const Withdrawal& w, std::ostream* out) {
+  *out << w.name;
+}
 
 class WithdrawnBy : public WakeUpOnTheBus, public ::testing::WithParamInterface<Withdrawal> {
  public:
@@ -214,7 +239,7 @@ TEST_P(WithdrawnBy, RemovesTheTimerOnce) {
   settle();
   ASSERT_EQ(standIn->calls.size(), 3) << standIn->calls.join(QLatin1Char('\n')).toStdString();
   const QString timer = unitOf(standIn->calls[0]);
-  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit %1 replace").arg(timer));
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit(ss) %1 replace").arg(timer));
   EXPECT_THAT(standIn->calls[2].toStdString(), HasSubstr("2024-03-09 06:00:00"));
 }
 
@@ -245,7 +270,7 @@ TEST_P(WithoutAManager, TheAlarmStillRingsAndNothingIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(Alarm, WithoutAManager, ::testing::Values(Manager::None, Manager::NoBus),
                          [](const ::testing::TestParamInfo<Manager>& info) {
-                           return info.param == Manager::None ? "NoManagerOnTheBus" : "NoBus";
+                           return std::string(nameOf(info.param));
                          });
 
 TEST_F(WakeUpOnTheBus, AManagerThatRefusesIsToldOfInOneLineAndTheAlarmStillRings) {
@@ -260,11 +285,44 @@ TEST_F(WakeUpOnTheBus, AManagerThatRefusesIsToldOfInOneLineAndTheAlarmStillRings
   click("СТОП");
   settle();
   ASSERT_EQ(standIn->calls.size(), 2) << "a refused timer is not there to remove";
-  EXPECT_THAT(standIn->calls[1].toStdString(), StartsWith("StartTransientUnit "));
+  EXPECT_THAT(standIn->calls[1].toStdString(), StartsWith("StartTransientUnit("));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_THAT(reports[0], HasSubstr("Waking the system is not allowed."));
   EXPECT_EQ(reports[0].find('\n'), std::string::npos);
   EXPECT_TRUE(test->windows.boxes().empty());
+}
+
+// The variables that name the user's bus, put back as they were at the end of a test.
+class BusEnvironment {
+ public:
+  BusEnvironment() {
+    for (const char* name : kNames) saved_.push_back(qgetenv(name));
+  }
+  ~BusEnvironment() {
+    for (size_t i = 0; i < saved_.size(); ++i) {
+      if (saved_[i].isNull())
+        qunsetenv(kNames[i]);
+      else
+        qputenv(kNames[i], saved_[i]);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("zelmo-user-bus"));
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
+  std::vector<QByteArray> saved_;
+};
+
+TEST(UserBus, IsTheSocketInTheUserRuntimeDirectoryOrNone) {
+  BusEnvironment environment;
+  QTemporaryDir runtime;
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  EXPECT_FALSE(SystemdWakeAlarm::userBus().isConnected()) << "no socket there yet";
+
+  PrivateBus bus(runtime.filePath(QStringLiteral("bus")));
+  ASSERT_FALSE(bus.address.isEmpty());
+  EXPECT_TRUE(SystemdWakeAlarm::userBus().isConnected());
 }
 
 }  // namespace

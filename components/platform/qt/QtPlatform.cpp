@@ -1,7 +1,6 @@
 #include "components/platform/qt/QtPlatform.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <clocale>
 #include <string>
 
@@ -58,7 +57,7 @@ struct QtPlatform::Parts {
   posix::PosixFiles files;
   QtDesktop desktop;
   std::unique_ptr<platform::ToneDevice> tones = tones::makeSystemToneDevice();
-  SystemdWakeAlarm wakeAlarm{QDBusConnection::sessionBus()};
+  SystemdWakeAlarm wakeAlarm{SystemdWakeAlarm::userBus()};
   platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
 };
 

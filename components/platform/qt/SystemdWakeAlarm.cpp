@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFileInfo>
 #include <cstdio>
 #include <utility>
 
@@ -121,6 +122,16 @@ void SystemdWakeAlarm::answered(QDBusPendingCallWatcher& watcher, const QString&
   reported_ = true;
   report_("zelmo: the computer will not wake up for the alarm: " +
           oneLine(error.message().isEmpty() ? error.name() : error.message()).toStdString());
+}
+
+QDBusConnection SystemdWakeAlarm::userBus() {
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return QDBusConnection::sessionBus();
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString socket = runtime + QStringLiteral("/bus");
+  if (!runtime.isEmpty() && QFileInfo(socket).exists())
+    return QDBusConnection::connectToBus(QStringLiteral("unix:path=") + socket,
+                                         QStringLiteral("zelmo-user-bus"));
+  return QDBusConnection(QStringLiteral("zelmo-no-bus"));
 }
 
 void SystemdWakeAlarm::reportToStandardError(const std::string& line) {

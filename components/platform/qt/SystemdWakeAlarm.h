@@ -35,6 +35,10 @@ class SystemdWakeAlarm final : public platform::WakeAlarm {
   void ringing() override { withdraw(); }
   void disarm() override { withdraw(); }
 
+  // The user's bus, where the user's service manager is: the session bus named in the
+  // environment, or the socket "bus" in the user's runtime directory; otherwise none.
+  // Never a bus started for the occasion, as the D-Bus library would for an X display.
+  static QDBusConnection userBus();
   static void reportToStandardError(const std::string& line);
 
  private:

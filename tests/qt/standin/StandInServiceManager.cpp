@@ -1,14 +1,16 @@
 // A stand-in for the user's service manager, for the wake-up tests: on the bus whose address
 // it is given, it takes the service manager's name and answers every call on the manager's
 // object, printing each call as one line on its standard output before it answers: the
-// method, then each argument ("[...]" an array, "(...)" a structure). It prints "ready" once
-// it owns the name. Given "refuse" it answers every call with an error, as a manager does
+// method with the call's signature, then each argument ("[...]" an array, "(...)" a
+// structure, a variant's signature before its value). It prints "ready" once it owns the
+// name. Given "refuse" it answers every call with an error, as a manager does
 // that may not wake the system.
 
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
@@ -18,6 +20,15 @@
 namespace {
 
 QString describe(const QVariant& value);
+
+QString describeVariant(const QVariant& variant) {
+  const QVariant inner = variant.value<QDBusVariant>().variant();
+  const QString signature =
+      inner.metaType() == QMetaType::fromType<QDBusArgument>()
+          ? inner.value<QDBusArgument>().currentSignature()
+          : QString::fromLatin1(QDBusMetaType::typeToSignature(inner.metaType()));
+  return signature + QLatin1Char(' ') + describe(inner);
+}
 
 QString describe(const QDBusArgument& arg) {
   QStringList parts;
@@ -40,8 +51,7 @@ QString describe(const QDBusArgument& arg) {
 QString describe(const QVariant& value) {
   if (value.metaType() == QMetaType::fromType<QDBusArgument>())
     return describe(value.value<QDBusArgument>());
-  if (value.metaType() == QMetaType::fromType<QDBusVariant>())
-    return describe(value.value<QDBusVariant>().variant());
+  if (value.metaType() == QMetaType::fromType<QDBusVariant>()) return describeVariant(value);
   if (value.metaType() == QMetaType::fromType<QStringList>())
     return QLatin1Char('[') + value.toStringList().join(QLatin1String(", ")) + QLatin1Char(']');
   if (value.metaType() == QMetaType::fromType<bool>())
@@ -56,7 +66,7 @@ class Manager : public QDBusVirtualObject {
   QString introspect(const QString&) const override { return {}; }
 
   bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
-    QStringList line{call.member()};
+    QStringList line{call.member() + QLatin1Char('(') + call.signature() + QLatin1Char(')')};
     for (const QVariant& argument : call.arguments()) line << describe(argument);
     std::printf("%s\n", line.join(QLatin1Char(' ')).toUtf8().constData());
     std::fflush(stdout);
