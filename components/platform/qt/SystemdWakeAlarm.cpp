@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFileInfo>
 #include <cstdio>
 #include <utility>
