@@ -1,4 +1,5 @@
-// The component kinds the scheme is built of: evaluator, formatter, fan-out, switch, split.
+// The component kinds the scheme is built of: evaluator, formatter, fan-out, switch, split,
+// the wake-up alarm.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "components/kinds/TextFormat.h"
 #include "components/kinds/TextPart.h"
 #include "components/kinds/TimeSource.h"
+#include "components/kinds/WakeAlarm.h"
+#include "components/platform/test/TestWakeAlarm.h"
 
 namespace zelmo {
 namespace {
@@ -171,6 +174,32 @@ TEST_F(Kinds, TimeTextTemplate) {
   EXPECT_EQ(kinds::TimeSource::fill("D.M.Y  h:m:s", {2024, 12, 31, 0, 0, 0, 0}),
             "31.12.2024  00:00:00");
   EXPECT_EQ(kinds::TimeSource::fill("W", {2024, 3, 5, 0, 0, 0, 0}), "03");  // a Tuesday
+}
+
+// The moment is pulled as a day number text; one that names no date takes the request back.
+TEST_F(Kinds, WakeAlarmArmsForTheMomentItPullsOrWithdrawsForNone) {
+  struct Case {
+    const char* moment;
+    const char* call;
+  } cases[] = {
+      {"739316.25", "arm 2025-03-06 06:00:00.000"},
+      {"739316.297361111", "arm 2025-03-06 07:08:12.000"},
+      {"", "disarm"},
+      {"-3", "disarm"},
+      {"abc", "disarm"},
+  };
+  for (const Case& c : cases) {
+    testing::TestWakeAlarm recorded;
+    kinds::WakeAlarm wake(recorded);
+    DataOut moment{[&] { return Value(c.moment); }};
+    connect(wake.Moment, moment);
+    wake.Arm();
+    EXPECT_EQ(recorded.calls, std::vector<std::string>{c.call}) << c.moment;
+  }
+  testing::TestWakeAlarm recorded;
+  kinds::WakeAlarm unwired(recorded);
+  unwired.Arm();
+  EXPECT_EQ(recorded.calls, std::vector<std::string>{"disarm"});
 }
 
 }  // namespace
