@@ -4,6 +4,27 @@
 
 namespace zelmo::qt {
 
+namespace {
+
+// A D-Bus structure is its fields in order, both ways.
+template <class... Fields>
+QDBusArgument& writeStructure(QDBusArgument& out, const Fields&... fields) {
+  out.beginStructure();
+  (out << ... << fields);
+  out.endStructure();
+  return out;
+}
+
+template <class... Fields>
+const QDBusArgument& readStructure(const QDBusArgument& in, Fields&... fields) {
+  in.beginStructure();
+  (in >> ... >> fields);
+  in.endStructure();
+  return in;
+}
+
+}  // namespace
+
 void registerUnitPropertyTypes() {
   qDBusRegisterMetaType<UnitProperty>();
   qDBusRegisterMetaType<UnitProperties>();
@@ -16,59 +37,28 @@ void registerUnitPropertyTypes() {
 }
 
 QDBusArgument& operator<<(QDBusArgument& out, const UnitProperty& p) {
-  out.beginStructure();
-  out << p.name << p.value;
-  out.endStructure();
-  return out;
+  return writeStructure(out, p.name, p.value);
 }
-
 const QDBusArgument& operator>>(const QDBusArgument& in, UnitProperty& p) {
-  in.beginStructure();
-  in >> p.name >> p.value;
-  in.endStructure();
-  return in;
+  return readStructure(in, p.name, p.value);
 }
-
 QDBusArgument& operator<<(QDBusArgument& out, const AuxiliaryUnit& u) {
-  out.beginStructure();
-  out << u.name << u.properties;
-  out.endStructure();
-  return out;
+  return writeStructure(out, u.name, u.properties);
 }
-
 const QDBusArgument& operator>>(const QDBusArgument& in, AuxiliaryUnit& u) {
-  in.beginStructure();
-  in >> u.name >> u.properties;
-  in.endStructure();
-  return in;
+  return readStructure(in, u.name, u.properties);
 }
-
 QDBusArgument& operator<<(QDBusArgument& out, const CalendarTrigger& t) {
-  out.beginStructure();
-  out << t.base << t.spec;
-  out.endStructure();
-  return out;
+  return writeStructure(out, t.base, t.spec);
 }
-
 const QDBusArgument& operator>>(const QDBusArgument& in, CalendarTrigger& t) {
-  in.beginStructure();
-  in >> t.base >> t.spec;
-  in.endStructure();
-  return in;
+  return readStructure(in, t.base, t.spec);
 }
-
 QDBusArgument& operator<<(QDBusArgument& out, const ExecCommand& c) {
-  out.beginStructure();
-  out << c.path << c.argv << c.ignoreFailure;
-  out.endStructure();
-  return out;
+  return writeStructure(out, c.path, c.argv, c.ignoreFailure);
 }
-
 const QDBusArgument& operator>>(const QDBusArgument& in, ExecCommand& c) {
-  in.beginStructure();
-  in >> c.path >> c.argv >> c.ignoreFailure;
-  in.endStructure();
-  return in;
+  return readStructure(in, c.path, c.argv, c.ignoreFailure);
 }
 
 }  // namespace zelmo::qt
