@@ -6,6 +6,7 @@
 #include "components/platform/win32/Win32Desktop.h"
 #include "components/platform/win32/Win32Files.h"
 #include "components/platform/win32/Win32Timers.h"
+#include "components/platform/win32/Win32WakeAlarm.h"
 #include "components/platform/win32/Win32Windows.h"
 #include "components/platform/win32/WinApi.h"
 
@@ -18,7 +19,8 @@ struct Win32Platform::Parts {
   Win32Files files;
   Win32Desktop desktop;
   std::unique_ptr<platform::ToneDevice> tones = makeSystemToneDevice();
-  platform::Platform bundle{windows, timers, clock, files, desktop, *tones};
+  Win32WakeAlarm wakeAlarm;
+  platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
 };
 
 Win32Platform::Win32Platform() : parts_(std::make_unique<Parts>()) {}

@@ -1,12 +1,6 @@
 #include "components/platform/win32/Win32WakeAlarm.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "components/platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
 
