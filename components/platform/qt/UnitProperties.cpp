@@ -49,10 +49,10 @@ const QDBusArgument& operator>>(const QDBusArgument& in, AuxiliaryUnit& u) {
   return readStructure(in, u.name, u.properties);
 }
 QDBusArgument& operator<<(QDBusArgument& out, const CalendarTrigger& t) {
-  return writeStructure(out, t.base, t.spec);
+  return writeStructure(out, t.base, t.calendar);
 }
 const QDBusArgument& operator>>(const QDBusArgument& in, CalendarTrigger& t) {
-  return readStructure(in, t.base, t.spec);
+  return readStructure(in, t.base, t.calendar);
 }
 QDBusArgument& operator<<(QDBusArgument& out, const ExecCommand& c) {
   return writeStructure(out, c.path, c.argv, c.ignoreFailure);

@@ -25,7 +25,7 @@ struct AuxiliaryUnit {
 
 struct CalendarTrigger {
   QString base;  // "OnCalendar"
-  QString spec;  // a calendar time, "2026-12-31 06:30:15"
+  QString calendar;  // a calendar time, "2026-12-31 06:30:15"
 };
 
 struct ExecCommand {
