@@ -7,6 +7,7 @@ b=build/bench
 
 "$b/alarm/zelmo_alarm_bench"
 "$b/melody/zelmo_melody_bench"
+"$b/files/zelmo_files_bench"
 "$b/tones/zelmo_tones_bench"
 
 Xvfb :97 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
