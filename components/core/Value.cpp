@@ -1,8 +1,10 @@
 #include "components/core/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace zelmo {
@@ -164,20 +166,31 @@ int32_t textToInteger(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
+namespace {
+
+// The decimal magnitude of a plain number's first significant digit: 0 for "1.5", 2 for
+// "123", -3 for "0.001"; nothing when the number has no digit other than zeros.
+std::optional<int64_t> leadingMagnitude(std::string_view number) {
+  const size_t point = std::min(number.find('.'), number.size());
+  const size_t first = number.find_first_of("123456789");
+  if (first == std::string_view::npos) return std::nullopt;
+  if (first < point) return static_cast<int64_t>(point - first) - 1;
+  return -static_cast<int64_t>(first - point);
+}
+
+}  // namespace
+
 double textToReal(const std::string& text) {
-  // The accepted characters are gathered into a plain decimal number first, so that
-  // the conversion itself rounds exactly once.
+  // The accepted characters are gathered into one decimal number with its exponent, so that
+  // the conversion rounds exactly once: "0.001e310" is 1e307, not 0.001 times infinity.
   std::string number;
-  bool negative = false;
   bool inFraction = false;
-  int exponent = 0;
+  int32_t exponent = 0;
   size_t i = 0;
-  if (i < text.size() && text[i] == '-') {
-    negative = true;
-    ++i;
-  }
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
   for (; i < text.size(); ++i) {
-    char c = text[i];
+    const char c = text[i];
     if (c >= '0' && c <= '9') {
       number += c;
     } else if (c == '.') {
@@ -189,12 +202,19 @@ double textToReal(const std::string& text) {
       break;
     }
   }
+  // No digit, or only zeros, is zero whatever the exponent.
+  const std::optional<int64_t> magnitude = leadingMagnitude(number);
+  if (!magnitude) return negative ? -0.0 : 0.0;
+  if (number.front() == '.') number.insert(number.begin(), '0');
+  const std::string scientific = number + "e" + std::to_string(exponent);
   double value = 0.0;
-  if (number.find_first_of("0123456789") != std::string::npos) {
-    if (number.front() == '.') number.insert(number.begin(), '0');
-    std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] =
+      std::from_chars(scientific.data(), scientific.data() + scientific.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Beyond the range of a double: as large as it gets, or as small.
+    value = *magnitude + exponent > 0 ? HUGE_VAL : 0.0;
   }
-  if (exponent != 0) value *= std::pow(10.0, exponent);
   return negative ? -value : value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -70,6 +71,40 @@ TEST(ValueReal, LenientTextReading) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Value(c.text).toReal(), c.value) << c.text;
   EXPECT_EQ(Value(7).toReal(), 7.0);
   EXPECT_EQ(Value().toReal(), 0.0);
+}
+
+// Texts at the ends of the double range: the digits and the exponent are one number,
+// rounded once; zero stays zero whatever the exponent, and nothing reads as NaN.
+TEST(ValueReal, ExtremeTexts) {
+  const std::string oneAnd309Zeros = "1" + std::string(309, '0');
+  const std::string tinyFraction = "0." + std::string(400, '0') + "1";
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"e400", 0.0},
+      {"0e400", 0.0},
+      {"-0.000e99999", -0.0},
+      {"0.001e310", 1e307},
+      {"1000e-310", 1e-307},
+      {oneAnd309Zeros, HUGE_VAL},
+      {"-" + oneAnd309Zeros, -HUGE_VAL},
+      {oneAnd309Zeros + "e-10", 1e299},
+      {"1e309", HUGE_VAL},
+      {"1e99999999999", HUGE_VAL},
+      {"1e-400", 0.0},
+      {"1e-99999999999", 0.0},
+      {tinyFraction + "e400", 0.1},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},
+      {"5.", 5.0},
+      {".e5", 0.0},
+  };
+  for (const Case& c : cases) {
+    const double value = Value(c.text).toReal();
+    EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text.substr(0, 40);
+  }
 }
 
 TEST(ValueChain, CopiesCarryTheChainAndConsumingMovesAlong) {

@@ -82,6 +82,10 @@ TEST(Player, NoteNamesOctavesAndDurations) {
       {"C, 200,D,150ms", {{262, 0}, {294, 150}}},
       {"C,,D,-200", {{262, 0}, {294, 0}}},
       {"C_0.5,100", {{370, 100}}},
+      // Octave texts at the ends of the number range: a zero is octave 0 whatever its
+      // exponent, a huge octave overflows the formula and is silent.
+      {"C_e400,100,C_0e400,100,C_0.001e3,100,C_1e309,100",
+       {{262, 100}, {262, 100}, {523, 100}, {0, 100}}},
   };
   for (const Case& c : cases) {
     std::vector<Sound> expected{kPause};
