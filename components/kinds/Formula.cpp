@@ -49,7 +49,7 @@ class Formula::Parser {
       ++at_;
       auto right = product();
       if (!right) return std::nullopt;
-      left = add(c == '+' ? NodeKind::Add : NodeKind::Subtract, *left, *right, position);
+      left = add(c == '+' ? NodeKind::Add : NodeKind::Subtract, position);
     }
     return left;
   }
@@ -64,7 +64,7 @@ class Formula::Parser {
       ++at_;
       auto right = power();
       if (!right) return std::nullopt;
-      left = add(c == '*' ? NodeKind::Multiply : NodeKind::Divide, *left, *right, position);
+      left = add(c == '*' ? NodeKind::Multiply : NodeKind::Divide, position);
     }
     return left;
   }
@@ -78,7 +78,7 @@ class Formula::Parser {
       ++at_;
       auto right = unary();
       if (!right) return std::nullopt;
-      left = add(NodeKind::Power, *left, *right, position);
+      left = add(NodeKind::Power, position);
     }
     return left;
   }
@@ -87,10 +87,12 @@ class Formula::Parser {
     skipBlanks();
     if (peek() == '-') {
       int position = here();
+      Nesting level(*this);
+      if (!level.allowed()) return std::nullopt;
       ++at_;
       auto operand = unary();
       if (!operand) return std::nullopt;
-      return add(NodeKind::Negate, *operand, -1, position);
+      return add(NodeKind::Negate, position);
     }
     return primary();
   }
@@ -102,12 +104,16 @@ class Formula::Parser {
     if (isDigit(c) || c == '.') return number();
     if (c == '%') return argument();
     if (c == '(') {
+      Nesting level(*this);
+      if (!level.allowed()) return std::nullopt;
       ++at_;
       auto inner = sum();
       if (!inner || !expect(')')) return std::nullopt;
       return inner;
     }
     if (std::isalpha(static_cast<unsigned char>(c))) {
+      Nesting level(*this);
+      if (!level.allowed()) return std::nullopt;
       size_t start = at_;
       while (std::isalpha(static_cast<unsigned char>(peek()))) ++at_;
       std::string name = text_.substr(start, at_ - start);
@@ -124,7 +130,7 @@ class Formula::Parser {
       if (!expect('(')) return std::nullopt;
       auto inner = sum();
       if (!inner || !expect(')')) return std::nullopt;
-      return add(kind, *inner, -1, position);
+      return add(kind, position);
     }
     return std::nullopt;
   }
@@ -168,14 +174,27 @@ class Formula::Parser {
     return static_cast<int>(nodes_.size()) - 1;
   }
 
-  int add(NodeKind kind, int left, int right, int position) {
+  // An operator node, after the nodes of its operands.
+  int add(NodeKind kind, int position) {
     Node node{kind};
-    node.left = left;
-    node.right = right;
     node.position = position;
     nodes_.push_back(node);
     return static_cast<int>(nodes_.size()) - 1;
   }
+
+  // One level of descent, for as long as it lives; a level beyond the limit is not allowed.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& parser) : depth_(parser.depth_), level_(++parser.depth_) {}
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    bool allowed() const { return level_ <= kMaxNesting; }
+
+   private:
+    int& depth_;
+    int level_;
+  };
 
   bool expect(char c) {
     skipBlanks();
@@ -193,40 +212,51 @@ class Formula::Parser {
   int argumentCount_;
   std::vector<Node>& nodes_;
   size_t at_ = 0;
+  int depth_ = 0;
 };
 
-// One evaluation: arguments are asked for when first used and kept for the run.
+// One evaluation over the postfix nodes: arguments are asked for when first used and kept
+// for the run; the first fault ends it.
 class Formula::Run {
  public:
   Run(const std::vector<Node>& nodes, const Arguments& arguments, int argumentCount)
       : nodes_(nodes), arguments_(arguments), cache_(static_cast<size_t>(argumentCount)) {}
 
-  std::optional<double> value(int index) {
-    const Node& node = nodes_[static_cast<size_t>(index)];
-    switch (node.kind) {
-      case NodeKind::Number:
-        return node.number;
-      case NodeKind::Argument: {
-        auto& cached = cache_[static_cast<size_t>(node.number) - 1];
-        if (!cached) cached = arguments_(static_cast<int>(node.number));
-        return *cached;
+  std::optional<double> value() {
+    std::vector<double> stack;
+    for (const Node& node : nodes_) {
+      if (node.kind == NodeKind::Number) {
+        stack.push_back(node.number);
+      } else if (node.kind == NodeKind::Argument) {
+        stack.push_back(argument(static_cast<int>(node.number)));
+      } else {
+        const double b = isBinary(node.kind) ? pop(stack) : 0.0;
+        const double a = pop(stack);
+        const std::optional<double> result = checked(apply(node.kind, a, b), node);
+        if (!result) return std::nullopt;
+        stack.push_back(*result);
       }
-      default:
-        break;
     }
-    auto a = value(node.left);
-    if (!a) return std::nullopt;
-    std::optional<double> b;
-    if (node.right >= 0) {
-      b = value(node.right);
-      if (!b) return std::nullopt;
-    }
-    return checked(apply(node.kind, *a, b.value_or(0.0)), node);
+    return stack.back();
   }
 
   int faultPosition() const { return faultPosition_; }
 
  private:
+  static bool isBinary(NodeKind kind) {
+    return kind != NodeKind::Negate && kind != NodeKind::Trunc && kind != NodeKind::Frac;
+  }
+  static double pop(std::vector<double>& stack) {
+    const double top = stack.back();
+    stack.pop_back();
+    return top;
+  }
+  double argument(int number) {
+    auto& cached = cache_[static_cast<size_t>(number) - 1];
+    if (!cached) cached = arguments_(number);
+    return *cached;
+  }
+
   static double power(double base, double exponent) {
     if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 4096) {
       // Whole exponents are repeated multiplication, so small powers stay exact.
@@ -277,8 +307,8 @@ class Formula::Run {
 
 Formula::Formula(std::string text, int argumentCount) : argumentCount_(argumentCount) {
   Parser parser(text, argumentCount, nodes_);
-  if (auto root = parser.parseAll()) {
-    root_ = *root;
+  if (parser.parseAll()) {
+    parsed_ = true;
   } else {
     nodes_.clear();
     syntax_ = {Fault::Syntax, 0.0, parser.errorPosition()};
@@ -286,9 +316,9 @@ Formula::Formula(std::string text, int argumentCount) : argumentCount_(argumentC
 }
 
 Formula::Outcome Formula::evaluate(const Arguments& arguments) const {
-  if (root_ < 0) return syntax_;
+  if (!parsed_) return syntax_;
   Run run(nodes_, arguments, argumentCount_);
-  if (auto value = run.value(root_)) return {Fault::None, *value, 0};
+  if (auto value = run.value()) return {Fault::None, *value, 0};
   return {Fault::Arithmetic, 0.0, run.faultPosition()};
 }
 

@@ -22,6 +22,10 @@ class Formula {
   // The arguments a run asks for, by number (1..n); each is asked at most once per run.
   using Arguments = std::function<double(int number)>;
 
+  // Parentheses, function calls and unary minuses nested deeper than this are a syntax
+  // fault: the parser descends once per level, and no formula of the program comes near.
+  static constexpr int kMaxNesting = 256;
+
   Formula(std::string text, int argumentCount);
 
   Outcome evaluate(const Arguments& arguments) const;
@@ -42,15 +46,16 @@ class Formula {
   struct Node {
     NodeKind kind;
     double number = 0.0;
-    int left = -1;
-    int right = -1;
     int position = 0;
   };
   class Parser;
   class Run;
 
+  // The formula in postfix order: every node follows its operands, the whole formula is
+  // the last node, so that a run is one loop over a stack of values, however long the
+  // formula is.
   std::vector<Node> nodes_;
-  int root_ = -1;
+  bool parsed_ = false;
   Outcome syntax_;  // the syntax fault, if the text did not parse
   int argumentCount_;
 };

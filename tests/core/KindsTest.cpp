@@ -73,6 +73,48 @@ TEST_F(Kinds, EvaluatorFaultsGiveTheErrorBoxWithThePosition) {
   }
 }
 
+std::string repeated(const std::string& part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// Nesting deeper than the limit is a syntax fault at the first level too deep, shown in the
+// error box; a long flat formula is no nesting and is evaluated whatever its length.
+TEST_F(Kinds, EvaluatorDeepInputsEndInTheSyntaxErrorBox) {
+  const int limit = Formula::kMaxNesting;
+  const std::string syntaxAt = "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции ";
+  struct Case {
+    std::string formula;
+    std::string shown;  // empty: evaluated, with the value below
+    double value;
+  } cases[] = {
+      {repeated("(", 15000) + "1" + repeated(")", 15000), syntaxAt + std::to_string(limit + 1), 0},
+      {repeated("-", 100000) + "1", syntaxAt + std::to_string(limit + 1), 0},
+      {repeated("trunc(", 1000) + "1" + repeated(")", 1000),
+       syntaxAt + std::to_string(6 * limit + 1), 0},
+      {"2*" + repeated("(-", 200) + "1" + repeated(")", 200),
+       syntaxAt + std::to_string(2 + 2 * 128 + 1), 0},
+      {repeated("(", limit) + "7" + repeated(")", limit), "", 7},
+      {repeated("-", limit) + "7", "", 7},
+      {"1" + repeated("+1", 99999), "", 100000},
+      {"2" + repeated("^1", 100000), "", 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> shown;
+    kinds::Evaluator math(c.formula, 0, kinds::Evaluator::ResultKind::Real,
+                          [&](const std::string& text) { shown.push_back(text); });
+    math.Calc();
+    const std::string what = c.formula.substr(0, 20) + "... of " + std::to_string(c.formula.size());
+    if (c.shown.empty()) {
+      EXPECT_TRUE(shown.empty()) << what;
+      EXPECT_EQ(math.Value().toReal(), c.value) << what;
+    } else {
+      EXPECT_EQ(shown, std::vector<std::string>{c.shown}) << what;
+    }
+  }
+}
+
 TEST_F(Kinds, EvaluatorArgumentsAreReadOnceWhenFirstUsed) {
   int pulls = 0;
   DataOut source([&] { return Value(3.0 + pulls++); });
