@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "components/core/Cp1251Case.h"
 #include "components/core/LineList.h"
 #include "components/kinds/ProgramDirectory.h"
-#include "melody/Cp1251Case.h"
 #include "melody/MelodyLine.h"
 
 namespace zelmo {

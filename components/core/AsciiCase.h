@@ -1,6 +1,6 @@
 #pragma once
-// Names that ignore the letter case of A to Z only: settings variables, INI sections and
-// keys, program file names. Every other byte, Cyrillic letters included, is compared as it is.
+// Names that ignore the letter case of A to Z only: settings variables and program file
+// names. Every other byte, Cyrillic letters included, is compared as it is.
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "components/kinds/IniProfile.h"
 
-#include "components/core/AsciiCase.h"
+#include "components/core/Cp1251Case.h"
 
 namespace zelmo {
 namespace {
@@ -33,18 +33,16 @@ std::string_view oneLine(std::string_view text) {
 
 }  // namespace
 
-std::vector<IniProfile::Line> IniProfile::lines() const {
-  std::vector<Line> result;
-  size_t begin = 0;
-  while (begin < text_.size()) {
-    size_t lineFeed = text_.find('\n', begin);
-    size_t end = lineFeed == std::string::npos ? text_.size() : lineFeed;
-    size_t next = lineFeed == std::string::npos ? text_.size() : lineFeed + 1;
-    if (end > begin && text_[end - 1] == '\r') --end;
-    result.push_back({begin, end, next});
-    begin = next;
+std::optional<IniProfile::Line> IniProfile::lineAt(size_t begin) const {
+  if (begin >= text_.size()) return std::nullopt;
+  const size_t lineFeed = text_.find('\n', begin);
+  Line line{begin, text_.size(), text_.size()};
+  if (lineFeed != std::string::npos) {
+    line.end = lineFeed;
+    line.next = lineFeed + 1;
   }
-  return result;
+  if (line.end > begin && text_[line.end - 1] == '\r') --line.end;
+  return line;
 }
 
 IniProfile::Meaning IniProfile::meaning(const Line& line) const {
@@ -69,20 +67,21 @@ IniProfile::Meaning IniProfile::meaning(const Line& line) const {
   return m;
 }
 
-size_t IniProfile::findSection(const std::vector<Line>& all, std::string_view section) const {
-  for (size_t i = 0; i < all.size(); ++i) {
-    const Meaning m = meaning(all[i]);
-    if (m.type == Meaning::Type::Section && equalIgnoringAsciiCase(m.name, section)) return i;
+std::optional<IniProfile::Line> IniProfile::findSection(std::string_view section) const {
+  for (std::optional<Line> line = lineAt(0); line; line = lineAt(line->next)) {
+    const Meaning m = meaning(*line);
+    if (m.type == Meaning::Type::Section && equalIgnoringCp1251Case(m.name, section)) return line;
   }
-  return all.size();
+  return std::nullopt;
 }
 
 std::optional<std::string> IniProfile::read(std::string_view section, std::string_view key) const {
-  const std::vector<Line> all = lines();
-  for (size_t i = findSection(all, section) + 1; i < all.size(); ++i) {
-    const Meaning m = meaning(all[i]);
+  const std::optional<Line> header = findSection(section);
+  if (!header) return std::nullopt;
+  for (std::optional<Line> line = lineAt(header->next); line; line = lineAt(line->next)) {
+    const Meaning m = meaning(*line);
     if (m.type == Meaning::Type::Section) break;
-    if (m.type != Meaning::Type::Key || !equalIgnoringAsciiCase(m.name, key)) continue;
+    if (m.type != Meaning::Type::Key || !equalIgnoringCp1251Case(m.name, key)) continue;
     if (!m.hasValue) return std::nullopt;
     return std::string(unquoted(m.value));
   }
@@ -93,26 +92,26 @@ void IniProfile::write(std::string_view section, std::string_view key, std::stri
   key = oneLine(key);
   value = oneLine(value);
   const std::string entry = std::string(key) + "=" + std::string(value);
-  const std::vector<Line> all = lines();
-  const size_t header = findSection(all, section);
-  if (header == all.size()) {
+  const std::optional<Line> header = findSection(section);
+  if (!header) {
     appendSection(section, entry);
     return;
   }
-  size_t lastEntry = header;
-  for (size_t i = header + 1; i < all.size(); ++i) {
-    const Meaning m = meaning(all[i]);
+  Line lastEntry = *header;
+  for (std::optional<Line> line = lineAt(header->next); line; line = lineAt(line->next)) {
+    const Meaning m = meaning(*line);
     if (m.type == Meaning::Type::Section) break;
     if (m.type == Meaning::Type::Blank) continue;
-    lastEntry = i;
-    if (!equalIgnoringAsciiCase(m.name, key)) continue;
-    // A line that already says this value is left as it was written.
+    lastEntry = *line;
+    if (!equalIgnoringCp1251Case(m.name, key)) continue;
+    // A line that already says this value is left as it was written; otherwise the key
+    // keeps its spelling and gets the new value.
     if (m.hasValue && unquoted(m.value) == value) return;
-    text_.replace(all[i].begin, all[i].end - all[i].begin,
+    text_.replace(line->begin, line->end - line->begin,
                   std::string(m.name) + "=" + std::string(value));
     return;
   }
-  insertAfter(all[lastEntry], entry);
+  insertAfter(lastEntry, entry);
 }
 
 void IniProfile::appendSection(std::string_view section, const std::string& entry) {

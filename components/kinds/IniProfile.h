@@ -1,15 +1,16 @@
 #pragma once
 // The text of an INI file, read and edited the way the Windows private-profile functions do
 // it: "[section]" header lines, "key=value" lines, section and key names compared without
-// regard to the case of the ASCII letters, blanks around names and values ignored, one pair
-// of enclosing quotes dropped from a value. Lines end in CR LF; a line ending in LF alone is
-// read the same. An edit changes only the line of its key, or adds lines: every other byte
-// of the text stays where it was.
+// regard to letter case by the Windows-1251 rules (Cyrillic letters too), blanks around
+// names and values ignored, one pair of enclosing quotes dropped from a value. Lines end in
+// CR LF; a line ending in LF alone is read the same. An edit changes only the line of its
+// key, or adds lines: every other byte of the text stays where it was. Each read and write
+// walks the text once and keeps no table of its lines, so a file of millions of empty lines
+// costs its own size and no more.
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zelmo {
 
@@ -43,10 +44,11 @@ class IniProfile {
     std::string_view value;
   };
 
-  std::vector<Line> lines() const;
+  // The line that starts at begin; nothing at the end of the text.
+  std::optional<Line> lineAt(size_t begin) const;
   Meaning meaning(const Line& line) const;
-  // The index of the first header line of the section, or lines.size().
-  size_t findSection(const std::vector<Line>& lines, std::string_view section) const;
+  // The first header line of the section.
+  std::optional<Line> findSection(std::string_view section) const;
   void appendSection(std::string_view section, const std::string& entry);
   void insertAfter(const Line& line, const std::string& entry);
 

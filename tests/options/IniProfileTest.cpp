@@ -29,7 +29,9 @@ TEST(IniProfileRead, FindsKeysAsThePrivateProfileFunctionsDo) {
       {"[save]\r\nk=1\r\nk=2\r\n", "save", "k", "1"},
       {"[save]\r\nk=1\r\n[save]\r\nj=2\r\n", "save", "j", std::nullopt},  // first section only
       {"[save\r\nk=1\r\n", "save", "k", std::nullopt},                    // no header
-      {"[save]\r\nМелодия=1\r\n", "save", "мелодия", std::nullopt},       // ASCII folding only
+      {"[save]\r\nМелодия=1\r\n", "save", "мелодия", "1"},  // Windows-1251 letter case
+      {"[СОХРАНИТЬ]\r\nЁЛКА=1\r\n", "сохранить", "ёлка", "1"},
+      {"[save]\r\nмелодиЯ=1\r\n", "save", "мелодия1", std::nullopt},
       {"[save]\r\nмелодия=5\r\n", "save", "мелодия", "5"},
       {"", "save", "k", std::nullopt},
   };

@@ -81,6 +81,10 @@ TEST_F(SettingsStoreTest, FilesAreReadAndWrittenBackByteForByte) {
       {"not a number", "[save]\r\nмелодия=abc\r\n", "abc", "1",
        "[save]\r\nмелодия=abc\r\nповерх всех окон=1\r\n"},
       {"empty file", "", "4", "1", kFreshFile},
+      {"Cyrillic names in upper case", "[SAVE]\r\nМЕЛОДИЯ=2\r\nПОВЕРХ ВСЕХ ОКОН=0\r\n", "2", "0",
+       "[SAVE]\r\nМЕЛОДИЯ=2\r\nПОВЕРХ ВСЕХ ОКОН=0\r\n"},
+      {"Cyrillic names capitalised", "[Save]\r\nМелодия=3\r\n", "3", "1",
+       "[Save]\r\nМелодия=3\r\nповерх всех окон=1\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,6 +108,23 @@ TEST_F(SettingsStoreTest, TheLastChoiceIsWrittenInDecimal) {
   onTop.Store(Value());  // an empty variable is written as empty text
   store.SaveSettings();
   EXPECT_EQ(readNative(settingsFile()), "[save]\r\nмелодия=-3\r\nповерх всех окон=\r\n");
+}
+
+// However the user spelled the section and the key, a new choice goes into that one key,
+// which keeps its spelling; no second key is added.
+TEST_F(SettingsStoreTest, EverySpellingOfTheNamesIsOneKey) {
+  for (const char* section : {"save", "SAVE", "Save"}) {
+    for (const char* key : {"мелодия", "МЕЛОДИЯ", "Мелодия", "мЕлОдИя"}) {
+      const std::string head = "[" + std::string(section) + "]\r\n" + key + "=";
+      SCOPED_TRACE(head);
+      writeNative(settingsFile(), head + "2\r\n");
+      store.LoadSettings();
+      EXPECT_EQ(melody.Value().toText(), "2");
+      melody.Store(Value(5));
+      store.SaveSettings();
+      EXPECT_EQ(readNative(settingsFile()), head + "5\r\nповерх всех окон=1\r\n");
+    }
+  }
 }
 
 TEST_F(SettingsStoreTest, LongValuesAreCutAt2047Bytes) {

@@ -1,4 +1,4 @@
-#include "melody/Cp1251Case.h"
+#include "components/core/Cp1251Case.h"
 
 namespace zelmo {
 
@@ -35,6 +35,13 @@ char upperCp1251(char c) {
   for (const CasePair& pair : kScatteredLetters)
     if (pair.lower == byte) return static_cast<char>(pair.upper);
   return c;
+}
+
+bool equalIgnoringCp1251Case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upperCp1251(a[i]) != upperCp1251(b[i])) return false;
+  return true;
 }
 
 std::string withCapitalFirst(std::string text) {

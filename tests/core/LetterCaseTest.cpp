@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "melody/Cp1251Case.h"
+#include "components/core/Cp1251Case.h"
 
 namespace zelmo {
 namespace {
