@@ -1,5 +1,7 @@
 #include "components/kinds/IniProfile.h"
 
+#include <array>
+
 #include "components/core/Cp1251Case.h"
 
 namespace zelmo {
@@ -7,8 +9,16 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// A table rather than six comparisons: runs of millions of blank lines are passed byte by
+// byte.
+constexpr auto kBlanks = [] {
+  std::array<bool, 256> blanks{};
+  for (unsigned char c : {' ', '\t', '\r', '\n', '\v', '\f'}) blanks[c] = true;
+  return blanks;
+}();
+
 bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  return kBlanks[static_cast<unsigned char>(c)];
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -33,8 +43,13 @@ std::string_view oneLine(std::string_view text) {
 
 }  // namespace
 
-std::optional<IniProfile::Line> IniProfile::lineAt(size_t begin) const {
-  if (begin >= text_.size()) return std::nullopt;
+std::optional<IniProfile::Line> IniProfile::lineAt(size_t from) const {
+  // Lines of blanks alone say nothing: they are passed in one run over their bytes.
+  size_t begin = from;
+  size_t at = from;
+  for (; at < text_.size() && isBlank(text_[at]); ++at)
+    if (text_[at] == '\n') begin = at + 1;
+  if (at >= text_.size()) return std::nullopt;
   const size_t lineFeed = text_.find('\n', begin);
   Line line{begin, text_.size(), text_.size()};
   if (lineFeed != std::string::npos) {

@@ -44,8 +44,9 @@ class IniProfile {
     std::string_view value;
   };
 
-  // The line that starts at begin; nothing at the end of the text.
-  std::optional<Line> lineAt(size_t begin) const;
+  // The first line from that position on that holds more than blanks; nothing when none
+  // is left.
+  std::optional<Line> lineAt(size_t from) const;
   Meaning meaning(const Line& line) const;
   // The first header line of the section.
   std::optional<Line> findSection(std::string_view section) const;
