@@ -2,9 +2,15 @@
 // completely or leaves the old file as it was, with no temporary file left behind.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "components/platform/posix/Cp1251.h"
 #include "components/platform/posix/PosixFiles.h"
@@ -132,6 +138,80 @@ TEST_F(PosixFilesTest, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_FALSE(replaced);
   EXPECT_EQ(readNative(path("f")), "old content");
   EXPECT_EQ(entries(), std::set<std::string>{"f"});
+}
+
+// Root saving a user's file: the file stays the user's, so that the user can still save it.
+TEST_F(PosixFilesTest, OwnerGroupAndPermissionsAreKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) GTEST_SKIP() << "no user nobody here";
+  writeNative(path("f"), "old");
+  ASSERT_EQ(::chown(path("f").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(path("f").c_str(), 0604), 0);
+  ASSERT_TRUE(files.replaceWhole(path("f"), "new"));
+  struct stat status {};
+  ASSERT_EQ(::stat(path("f").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, nobody->pw_uid);
+  EXPECT_EQ(status.st_gid, nobody->pw_gid);
+  EXPECT_EQ(status.st_mode & 07777, 0604u);
+  EXPECT_EQ(readNative(path("f")), "new");
+}
+
+// The name replaced gets the new content; the other hard links keep the old file.
+TEST_F(PosixFilesTest, AFileWithSeveralHardLinksIsDetachedFromThem) {
+  writeNative(path("f"), "old");
+  ASSERT_EQ(::link(path("f").c_str(), path("other name").c_str()), 0);
+  ASSERT_TRUE(files.replaceWhole(path("f"), "new"));
+  EXPECT_EQ(readNative(path("f")), "new");
+  EXPECT_EQ(readNative(path("other name")), "old");
+}
+
+// Saves killed at moments spread over the whole save: the file is always one whole version,
+// and after the next save nothing but the file is left.
+TEST_F(PosixFilesTest, ASaveKilledAtAnyMomentLeavesNoTemporaryFile) {
+  const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
+  writeNative(path("f"), versions[0]);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> delayUs(0, 20000);
+  for (int kill = 0; kill < 40; ++kill) {
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      posix::PosixFiles own;
+      for (unsigned n = 0;; ++n) own.replaceWhole(path("f"), versions[n % 2]);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    const std::optional<std::string> now = readNative(path("f"));
+    ASSERT_TRUE(now == versions[0] || now == versions[1]) << "kill " << kill;
+    ASSERT_TRUE(files.replaceWhole(path("f"), versions[kill % 2]));
+    ASSERT_EQ(entries(), std::set<std::string>{"f"}) << "kill " << kill;
+  }
+}
+
+// Only temporary files of this file's own pattern are removed, and only when the process
+// that made them is gone.
+TEST_F(PosixFilesTest, StaleTemporaryFilesOfOursAreRemovedAtTheNextSave) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getppid());
+  const std::set<std::string> kept = {"f",
+                                      "."
+                                      "f." +
+                                          alive + ".0.tmp",
+                                      ".g." + dead + ".0.tmp",
+                                      ".f." + dead + ".x.tmp",
+                                      ".f." + dead + ".tmp",
+                                      "f." + dead + ".0.tmp"};
+  for (const std::string& name : kept) writeNative(path(name), "x");
+  writeNative(path(".f." + dead + ".0.tmp"), "left by a killed save");
+  writeNative(path(".f." + dead + ".12.tmp"), "left by a killed save");
+  ASSERT_TRUE(files.replaceWhole(path("f"), "new"));
+  EXPECT_EQ(entries(), kept);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "components/platform/posix/PosixFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "components/platform/posix/Cp1251.h"
 
@@ -48,16 +52,21 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-std::optional<std::string> readAll(int fd) {
-  std::string bytes;
-  char buffer[8192];
+// Read straight into one buffer of the size the file had when opened, with one byte more to
+// see its end: a file of 50 MB takes 50 MB, not the doubling steps of a growing text.
+std::optional<std::string> readAll(int fd, size_t expected) {
+  std::string bytes(expected + 1, '\0');
+  size_t size = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
+    const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
-    if (n == 0) return bytes;
-    bytes.append(buffer, static_cast<size_t>(n));
+    if (n == 0) break;
+    size += static_cast<size_t>(n);
   }
+  bytes.resize(size);
+  return bytes;
 }
 
 // The file a replacement puts in place: a link is followed, so that the link stays and the
@@ -66,6 +75,8 @@ struct Target {
   std::string path;
   bool exists = false;
   mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
 };
 
 // Nothing when the target cannot be replaced: it is no regular file, or it may not be
@@ -86,6 +97,8 @@ std::optional<Target> examine(const std::string& nativePath) {
   if (!probe.valid()) return std::nullopt;
   target.exists = true;
   target.mode = status.st_mode & 07777;
+  target.owner = status.st_uid;
+  target.group = status.st_gid;
   return target;
 }
 
@@ -96,30 +109,100 @@ std::string directoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// A new, hidden file beside the target, with a name no other writer uses.
+std::string baseNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name of a temporary file beside the target: ".<name>.<pid>.<n>.tmp", which no other
+// writer uses.
 std::string temporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   const size_t slash = target.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  return directory + "." + name + "." + std::to_string(::getpid()) + "." +
+  return directory + "." + baseNameOf(target) + "." + std::to_string(::getpid()) + "." +
          std::to_string(counter++) + ".tmp";
 }
 
-// The temporary file, created empty, with the old file's permissions (or the usual ones of
-// a new file, as the process's umask makes them).
-int createTemporary(const Target& target, std::string& temporary) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = temporaryName(target.path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                          target.exists ? 0600 : 0666);
-    if (fd >= 0) {
-      if (target.exists) ::fchmod(fd, target.mode);
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
+// The process that made a temporary file of ours for that target, from its name; nothing
+// for any other name.
+std::optional<pid_t> makerOf(std::string_view entry, std::string_view targetName) {
+  const std::string_view prefix = ".", suffix = ".tmp";
+  if (entry.size() < prefix.size() + targetName.size() + suffix.size() + 4) return std::nullopt;
+  if (entry.substr(0, 1) != prefix || entry.substr(1, targetName.size()) != targetName ||
+      entry.substr(entry.size() - suffix.size()) != suffix)
+    return std::nullopt;
+  std::string_view numbers = entry.substr(1 + targetName.size());
+  numbers.remove_suffix(suffix.size());  // ".<pid>.<n>"
+  const size_t dot = numbers.rfind('.');
+  if (numbers.front() != '.' || dot == 0) return std::nullopt;
+  const std::string_view pid = numbers.substr(1, dot - 1), n = numbers.substr(dot + 1);
+  const auto digitsOnly = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digitsOnly(pid) || !digitsOnly(n) || pid.size() > 9) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+// Temporary files of ours that a killed save left beside the target: removed when the
+// process that made them is gone. A running one (another instance saving now) keeps its own.
+void removeStaleTemporaries(const std::string& target) {
+  const std::string directory = directoryOf(target);
+  const std::string targetName = baseNameOf(target);
+  DIR* listing = ::opendir(directory.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::optional<pid_t> maker = makerOf(entry->d_name, targetName);
+    if (!maker || *maker == ::getpid()) continue;
+    if (::kill(*maker, 0) == 0 || errno != ESRCH) continue;
+    ::unlinkat(::dirfd(listing), entry->d_name, 0);
   }
-  return -1;
+  ::closedir(listing);
+}
+
+// The temporary file, created empty: unnamed where the file system allows it, so that a kill
+// while it is written leaves nothing behind; named otherwise. It gets the old file's owner,
+// group and permissions where the system lets it (or the usual ones of a new file, as the
+// process's umask makes them).
+struct Temporary {
+  int fd = -1;
+  std::string name;  // empty while it has none
+};
+
+Temporary createTemporary(const Target& target) {
+  const mode_t mode = target.exists ? 0600 : 0666;
+  Temporary temporary;
+  temporary.fd = ::open(directoryOf(target.path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  for (int attempt = 0; temporary.fd < 0 && attempt < 100; ++attempt) {
+    temporary.name = temporaryName(target.path);
+    temporary.fd =
+        ::open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (temporary.fd < 0 && errno != EEXIST) break;
+  }
+  if (temporary.fd >= 0 && target.exists) {
+    // Changing the owner clears set-id bits, so the permissions come after it. An owner that
+    // may not be given (a user saving another's file) is left as the creator's.
+    if (::fchown(temporary.fd, target.owner, target.group) != 0)
+      (void)::fchown(temporary.fd, static_cast<uid_t>(-1), target.group);
+    ::fchmod(temporary.fd, target.mode);
+  }
+  return temporary;
+}
+
+// The complete unnamed file gets its name beside the target, just before it takes the
+// target's place.
+bool nameTemporary(Temporary& temporary, const std::string& target) {
+  if (!temporary.name.empty()) return true;
+  const std::string self = "/proc/self/fd/" + std::to_string(temporary.fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = temporaryName(target);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary.name = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 // The rename is only lasting once the directory itself has reached the disk.
@@ -146,7 +229,7 @@ std::optional<std::string> PosixFiles::readWhole(const std::string& path) const 
   if (!file.valid()) return std::nullopt;
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return readAll(file.get());
+  return readAll(file.get(), static_cast<size_t>(status.st_size));
 }
 
 bool PosixFiles::replaceWhole(const std::string& path, const std::string& bytes) {
@@ -157,15 +240,18 @@ bool PosixFiles::replaceNative(const std::string& nativePath, const std::string&
   if (nativePath.empty()) return false;
   const std::optional<Target> target = examine(nativePath);
   if (!target) return false;
-  std::string temporary;
-  Descriptor file(createTemporary(*target, temporary));
+  removeStaleTemporaries(target->path);
+  Temporary temporary = createTemporary(*target);
+  Descriptor file(temporary.fd);
   if (!file.valid()) return false;
-  // Written, on the disk, then moved: whatever stops this midway, the old file is whole.
+  // Written, on the disk, named, then moved: whatever stops this midway, the old file is
+  // whole, and until the last two steps the new one has no name to leave behind.
   bool done = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+  done = done && nameTemporary(temporary, target->path);
   done = file.close() && done;
-  done = done && moveStep_(temporary, target->path);
+  done = done && moveStep_(temporary.name, target->path);
   if (!done) {
-    ::unlink(temporary.c_str());
+    if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
     return false;
   }
   syncDirectory(directoryOf(target->path));

@@ -1,6 +1,15 @@
 #pragma once
 // Files on a POSIX file system. Paths are Windows-1251 texts, converted to the
 // file system's UTF-8 here.
+//
+// A replacement writes a new file beside the old one and renames it over it, so that the old
+// file is whole until the new one is complete. The new file keeps the old one's owner, group
+// and permissions where the system lets it (a user cannot give a file to another user: the
+// file then becomes the saving user's), but not its other attributes (extended attributes,
+// ACLs). A link is followed and stays a link. A file with several hard links is detached
+// from them: the name replaced holds the new content, and the other names keep the old file
+// as it was. While it is written the new file has no name (where the file system allows it);
+// a temporary file that a killed save still left behind is removed at the next save.
 
 #include <functional>
 
