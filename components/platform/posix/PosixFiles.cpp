@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "components/platform/posix/Cp1251.h"
+#include "components/platform/posix/PathText.h"
 
 namespace zelmo::posix {
 namespace {
@@ -222,7 +222,7 @@ PosixFiles::PosixFiles() : PosixFiles(renameOver) {}
 PosixFiles::PosixFiles(MoveStep moveStep) : moveStep_(std::move(moveStep)) {}
 
 std::optional<std::string> PosixFiles::readWhole(const std::string& path) const {
-  const std::string native = cp1251ToUtf8(path);
+  const std::string native = nativePath(path);
   if (native.empty()) return std::nullopt;
   // Not blocking: a FIFO in the file's place must not hang the program.
   Descriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -233,7 +233,7 @@ std::optional<std::string> PosixFiles::readWhole(const std::string& path) const 
 }
 
 bool PosixFiles::replaceWhole(const std::string& path, const std::string& bytes) {
-  return replaceNative(cp1251ToUtf8(path), bytes);
+  return replaceNative(nativePath(path), bytes);
 }
 
 bool PosixFiles::replaceNative(const std::string& nativePath, const std::string& bytes) {

@@ -1,6 +1,6 @@
 #pragma once
-// Files on a POSIX file system. Paths are Windows-1251 texts, converted to the
-// file system's UTF-8 here.
+// Files on a POSIX file system. Paths are the scheme's texts (see PathText.h), turned into
+// the file system's bytes here.
 //
 // A replacement writes a new file beside the old one and renames it over it, so that the old
 // file is whole until the new one is complete. The new file keeps the old one's owner, group

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "components/platform/posix/Cp1251.h"
+#include "components/platform/posix/PathText.h"
 
 namespace zelmo::posix {
 
@@ -16,7 +16,7 @@ std::string programPath() {
     if (length < 0) return {};
     if (static_cast<size_t>(length) < path.size()) {
       path.resize(static_cast<size_t>(length));
-      return utf8ToCp1251(path);
+      return pathText(path);
     }
     path.resize(path.size() * 2);
   }

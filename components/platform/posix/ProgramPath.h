@@ -4,7 +4,7 @@
 
 namespace zelmo::posix {
 
-// The full path of the running program file, as Windows-1251 text.
+// The full path of the running program file, as the scheme's text of a path (PathText.h).
 std::string programPath();
 
 }  // namespace zelmo::posix

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "components/core/AsciiCase.h"
 #include "components/platform/posix/Cp1251.h"
+#include "components/platform/posix/PathText.h"
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/posix/XdgBaseDirectories.h"
 
@@ -40,9 +42,9 @@ std::string linuxProgramFile(std::string_view programFile) {
     const std::string_view directory =
         programFile.substr(0, programFile.size() - kWindowsProgram.size());
     if (directory.empty() || directory.back() == '/' || directory.back() == '\\')
-      return cp1251ToUtf8(directory) + std::string(kLinuxProgram);
+      return nativePath(directory) + std::string(kLinuxProgram);
   }
-  return cp1251ToUtf8(programFile);
+  return nativePath(programFile);
 }
 
 // A text as a string value of a desktop entry: \\, \n, \t and \r escaped. Nothing when
@@ -68,21 +70,29 @@ std::optional<std::string> stringValue(std::string_view text) {
   return value;
 }
 
-// The program as the one argument of an Exec key: quoted when it holds a reserved character,
-// with ", `, $ and \ escaped inside the quotes, and % doubled; then escaped once more as a
-// string value.
-std::optional<std::string> execValue(std::string_view program) {
+// One word of an Exec key: quoted when it holds a reserved character, with the quote, the
+// backquote, the dollar and the backslash escaped inside the quotes, and % doubled.
+std::string execArgument(std::string_view word) {
   constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
-  const bool quoted = program.empty() || program.find_first_of(kReserved) != std::string::npos ||
-                      program.find('\r') != std::string::npos;
+  const bool quoted = word.empty() || word.find_first_of(kReserved) != std::string::npos ||
+                      word.find('\r') != std::string::npos;
   std::string argument = quoted ? "\"" : "";
-  for (char c : program) {
+  for (char c : word) {
     if (quoted && (c == '"' || c == '`' || c == '$' || c == '\\')) argument += '\\';
     argument += c;
     if (c == '%') argument += '%';
   }
   if (quoted) argument += '"';
-  return stringValue(argument);
+  return argument;
+}
+
+// The command as the value of the Exec key: its words, then escaped once more as a string
+// value.
+std::optional<std::string> execValue(const std::vector<std::string>& words) {
+  std::string arguments;
+  for (const std::string& word : words)
+    arguments += (arguments.empty() ? "" : " ") + execArgument(word);
+  return stringValue(arguments);
 }
 
 // The directory the program is started in, so that it finds what lies beside it as it
@@ -93,12 +103,46 @@ std::string_view directoryOf(std::string_view program) {
   return program.substr(0, slash == 0 ? 1 : slash);
 }
 
+bool isPlainInPrintf(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+         c == '.' || c == '_' || c == '-';
+}
+
+// A path as a printf format that prints it: every byte but the plainest in an octal escape,
+// so that the shell sees ASCII alone.
+std::string printfFormat(std::string_view path) {
+  std::string format;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isPlainInPrintf(byte)) {
+      format += c;
+      continue;
+    }
+    format += '\\';
+    for (int shift = 6; shift >= 0; shift -= 3)
+      format += static_cast<char>('0' + ((byte >> shift) & 7));
+  }
+  return format;
+}
+
+// The words of the command that starts the program: the program itself. A desktop entry is
+// UTF-8 text and holds no path that is not; such a program is started by the shell, which
+// goes into its directory and starts it from paths spelled out in printf escapes.
+std::vector<std::string> startCommand(const std::string& program) {
+  if (isUtf8(program)) return {program};
+  return {"/bin/sh", "-c",
+          "cd \"$(printf '" + printfFormat(directoryOf(program)) + "')\" && exec \"$(printf '" +
+              printfFormat(program) + "')\""};
+}
+
 }  // namespace
 
 bool writeXdgAutostartEntry(const std::string& name, const std::string& programFile) {
   const std::string program = linuxProgramFile(programFile);
-  const std::optional<std::string> exec = execValue(program);
-  const std::optional<std::string> path = stringValue(directoryOf(program));
+  const std::optional<std::string> exec = execValue(startCommand(program));
+  // A directory that is no UTF-8 cannot be named here; the command goes into it itself.
+  const std::optional<std::string> path =
+      stringValue(isUtf8(program) ? directoryOf(program) : std::string_view());
   const std::optional<std::string> config = xdgConfigHome();
   if (!exec || !path || !config) return false;
   const std::string directory = *config + "/autostart";
