@@ -2,18 +2,23 @@
 
 namespace zelmo {
 
-void ItemList::replace(std::vector<std::string> items) {
+void ItemList::replace(MelodyItems items) {
+  std::shared_ptr<const MelodyItems> fresh = std::make_shared<const MelodyItems>(std::move(items));
   {
     std::lock_guard lock(mutex_);
-    items_.swap(items);
+    items_.swap(fresh);
   }
-  // The old list is freed here, outside the lock, so the player never waits for it.
+  // The old list is freed here, outside the lock (or by the reader that still holds it), so
+  // the player never waits for it.
 }
 
 std::optional<std::string> ItemList::at(size_t position) const {
-  std::lock_guard lock(mutex_);
-  if (position >= items_.size()) return std::nullopt;
-  return items_[position];
+  std::shared_ptr<const MelodyItems> current;
+  {
+    std::lock_guard lock(mutex_);
+    current = items_;
+  }
+  return current->at(position);
 }
 
 }  // namespace zelmo

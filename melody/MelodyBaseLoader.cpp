@@ -23,10 +23,12 @@ std::optional<std::string> MelodyBaseLoader::readFirstBase() const {
 }
 
 void MelodyBaseLoader::load() {
-  // The lines are held only while they are reported.
-  const std::vector<std::string> lines = splitLines(readFirstBase().value_or(""));
-  for (const std::string& line : lines) {
-    std::optional<MelodyLine> melody = readMelodyLine(line);
+  // The lines are read off the text one at a time while they are reported, so that a base
+  // of millions of empty lines costs its own size and no more.
+  const std::string base = readFirstBase().value_or("");
+  LineReader lines(base);
+  while (const std::optional<std::string_view> line = lines.next()) {
+    std::optional<MelodyLine> melody = readMelodyLine(*line);
     if (!melody) continue;
     MelodyName.fire(Value(withCapitalFirst(std::move(melody->name))));
     MelodyNotes.fire(Value(std::move(melody->notes)));

@@ -18,7 +18,7 @@ class MelodyPlayer {
  public:
   // inputs
   Input Prepare{[this](Value& v) { items_->replace(prepareItems(store_.entry(v.toInteger()))); }};
-  Input AddMelody{[this](Value& v) { store_.add(v.toText()); }};
+  Input AddMelody{[this](Value& v) { store_.add(v.takeText()); }};
   Input Start{[this](Value&) { playback_.start(); }};
   Input Stop{[this](Value&) { playback_.stop(); }};
 

@@ -10,12 +10,18 @@ namespace zelmo {
 
 class MelodyStore {
  public:
-  void add(const std::string& notes) { entries_.push_back(notes + ","); }
+  void add(std::string notes) { entries_.push_back(std::move(notes)); }
 
+  // The entry is made when it is asked for, so that the store holds each note text once.
   // An index outside the store gives the empty text: a melody without items.
   std::string entry(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return {};
-    return entries_[static_cast<size_t>(index)];
+    const std::string& notes = entries_[static_cast<size_t>(index)];
+    std::string entry;
+    entry.reserve(notes.size() + 1);
+    entry += notes;
+    entry += ',';
+    return entry;
   }
 
  private:

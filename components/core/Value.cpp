@@ -43,6 +43,11 @@ std::string Value::toText() const {
   }
 }
 
+std::string Value::takeText() {
+  if (kind_ != Kind::String) return toText();
+  return std::move(text_);
+}
+
 int32_t Value::toInteger() const {
   switch (kind_) {
     case Kind::Integer:

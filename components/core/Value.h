@@ -54,6 +54,9 @@ class Value {
 
   // The readings every component applies to the values it receives.
   std::string toText() const;
+  // The same reading for a component that keeps the text: a text value hands its own text
+  // over, without a copy, and is left empty.
+  std::string takeText();
   int32_t toInteger() const;
   double toReal() const;
 

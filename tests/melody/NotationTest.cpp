@@ -11,6 +11,13 @@ namespace {
 
 using Items = std::vector<std::string>;
 
+Items itemsOf(const MelodyItems& items) {
+  Items all;
+  for (size_t i = 0; i < items.size(); ++i) all.push_back(items.at(i).value_or("?"));
+  EXPECT_EQ(items.at(items.size()), std::nullopt);
+  return all;
+}
+
 TEST(PrepareItems, FieldsArePairedIntoItems) {
   struct Case {
     const char* notes;
@@ -36,7 +43,7 @@ TEST(PrepareItems, FieldsArePairedIntoItems) {
   for (const Case& c : cases) {
     MelodyStore store;
     store.add(c.notes);
-    EXPECT_EQ(prepareItems(store.entry(0)), c.items) << '\'' << c.notes << '\'';
+    EXPECT_EQ(itemsOf(prepareItems(store.entry(0))), c.items) << '\'' << c.notes << '\'';
   }
 }
 
@@ -48,7 +55,25 @@ TEST(MelodyStore, EntriesEndWithACommaAndOutsideIndexesAreEmpty) {
   EXPECT_EQ(store.entry(1), ",");
   EXPECT_EQ(store.entry(2), "");
   EXPECT_EQ(store.entry(-1), "");
-  EXPECT_TRUE(prepareItems(store.entry(1)).empty());
+  EXPECT_EQ(prepareItems(store.entry(1)).size(), 0u);
+}
+
+// Items are made on demand from marks every few items: every position of long melodies,
+// across and at the marks, is the item of its pair of fields.
+TEST(PrepareItems, LongMelodiesGiveEveryItemInPlace) {
+  for (int notes : {15, 16, 17, 32, 33, 100}) {
+    std::string text;
+    Items expected;
+    for (int i = 0; i < notes; ++i) {
+      const std::string name = i % 3 == 0 ? "Cp_" + std::to_string(i) : (i % 3 == 1 ? "D" : "");
+      text += name + "," + std::to_string(i) + (i % 5 == 0 ? " ms" : "") + ",";
+      expected.push_back(name + (name.size() < 3 ? "_0;" : ";") + std::to_string(i) +
+                         (i % 5 == 0 ? " ms" : ""));
+    }
+    text += "E";  // unfinished: dropped
+    SCOPED_TRACE(notes);
+    EXPECT_EQ(itemsOf(prepareItems(text + ",")), expected);
+  }
 }
 
 TEST(MelodyLine, LabelBlankNameEqualsNotes) {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "melody/CurrentNote.h"
 #include "components/core/LineList.h"
+#include "melody/CurrentNote.h"
 #include "melody/MelodyItems.h"
 #include "melody/MelodyLine.h"
 
@@ -68,7 +68,9 @@ TEST(ShippedBase, EveryMelodyIsMadeOfTableNotesAndPauses) {
   for (size_t m = 0; m < melodies.size(); ++m) {
     CurrentNote note;
     int tones = 0;
-    for (const std::string& item : prepareItems(melodies[m].notes + ",")) {
+    const MelodyItems items = prepareItems(melodies[m].notes + ",");
+    for (size_t i = 0; i < items.size(); ++i) {
+      const std::string item = *items.at(i);
       const Tone tone = note.toneOf(item);
       const bool pause = item.rfind("P_0;", 0) == 0;
       EXPECT_NE(item.rfind("REST;", 0), 0u) << melodies[m].name << ": " << item;
