@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "QtTestSupport.h"
@@ -111,6 +112,47 @@ TEST_F(ListBoxInput, ReportsTheUsersMouseAndKeyboardChoices) {
   // Clicking the item already chosen changes nothing.
   clickRow(3);
   EXPECT_EQ(choices, (std::vector<int>{1, 2, 3}));
+}
+
+// As in the system's single-selection lists, the user moves the selection but cannot empty
+// it: the melody shown stays the one the alarm plays.
+TEST_F(ListBoxInput, TheUserCannotEmptyTheSelection) {
+  clickRow(1);
+  const QPoint belowTheItems(20, widget().viewport()->height() - 3);
+  ASSERT_FALSE(widget().indexAt(belowTheItems).isValid());
+  const std::function<void()> attempts[] = {
+      [&] {
+        QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          widget().visualItemRect(widget().item(1)).center());
+      },
+      [&] { QTest::keyClick(&widget(), Qt::Key_Space, Qt::ControlModifier); },
+      [&] { QTest::keyClick(&widget(), Qt::Key_Select, Qt::ControlModifier); },
+      [&] { QTest::mouseClick(widget().viewport(), Qt::LeftButton, {}, belowTheItems); },
+      [&] {
+        QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier, belowTheItems);
+      },
+      [&] { QTest::keyClick(&widget(), Qt::Key_Space); },
+      [&] {  // a drag from the item to beside the items
+        const QPoint item = widget().visualItemRect(widget().item(1)).center();
+        QTest::mousePress(widget().viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseMove(widget().viewport(), belowTheItems);
+        QTest::mouseRelease(widget().viewport(), Qt::LeftButton, {}, belowTheItems);
+      },
+  };
+  widget().setFocus();
+  for (size_t i = 0; i < std::size(attempts); ++i) {
+    attempts[i]();
+    EXPECT_EQ(list->selected(), 1) << "attempt " << i;
+  }
+  // A selection made by the program holds the same way.
+  list->select(3);
+  QTest::keyClick(&widget(), Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(list->selected(), 3);
+  // Ctrl+click on another item still chooses it.
+  QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    widget().visualItemRect(widget().item(0)).center());
+  EXPECT_EQ(list->selected(), 0);
+  EXPECT_EQ(choices, (std::vector<int>{1, 0}));
 }
 
 TEST_F(ListBoxInput, FocusAloneChoosesNothing) {

@@ -11,6 +11,17 @@ void ListBoxWidget::showEvent(QShowEvent* event) {
   if (QListWidgetItem* current = currentItem()) scrollToItem(current);
 }
 
+QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+  // A click beside the items chooses nothing, and clears nothing either.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  if (command.testFlag(QItemSelectionModel::Deselect) ||
+      command.testFlag(QItemSelectionModel::Toggle))
+    return QItemSelectionModel::NoUpdate;
+  return command;
+}
+
 QtListBox::QtListBox(QWidget* parent) : WidgetControl(new ListBoxWidget(parent), Surface::Base) {
   ListBoxWidget* list = qtWidget();
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -60,7 +71,6 @@ int QtListBox::count() const {
 
 void QtListBox::selectionChanged() {
   if (changingByProgram_ || !onUserChoice_) return;
-  // The user can clear a single selection with Ctrl+click; that chooses nothing.
   const int index = selected();
   if (index >= 0) onUserChoice_(index);
 }

@@ -16,6 +16,10 @@ class ListBoxWidget : public QListWidget {
  protected:
   // A selection made while the list was hidden is scrolled into view when it shows.
   void showEvent(QShowEvent* event) override;
+  // A single-selection list of the system cannot be emptied by the user: Ctrl+click and
+  // Ctrl+Space on the selected item, and clicks beside the items, leave it selected.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 };
 
 class QtListBox final : public WidgetControl<platform::ListBox, ListBoxWidget> {
