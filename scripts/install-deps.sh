@@ -5,6 +5,7 @@ set -eu
 PACKAGES="cmake g++ make pkg-config git ca-certificates
   qt6-base-dev libgl-dev libasound2-dev alsa-utils dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   libx11-dev libxcb1-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra xdg-utils
   dpkg-dev file desktop-file-utils appstream lintian man-db libglib2.0-bin

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test headless: the whole suite, the
 # suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the melody player's
-# threading under ThreadSanitizer, and the Windows program with its tests under wine.
+# threading under ThreadSanitizer, the Windows program with its tests under wine, and the
+# fuzz targets for about 30 s each.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -37,4 +38,6 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && command -v wine >/
 else
   echo "SKIP: the Windows build (no mingw-w64 or wine; scripts/install-deps.sh installs them)"
 fi
+
+./fuzz/run.sh
 echo "All tests passed."

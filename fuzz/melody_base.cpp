@@ -1,0 +1,67 @@
+// The melody base loader over any file: one name and one note text per accepted line, in
+// file order, as the line rules say, and nothing else.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "components/core/Cp1251Case.h"
+#include "components/platform/test/MemoryFiles.h"
+#include "fuzz/Rule.h"
+#include "melody/MelodyBaseLoader.h"
+
+namespace {
+
+struct Melody {
+  std::string name;
+  std::string notes;
+};
+
+// The rules of the file written out plainly: lines end at CR (an LF right after it belongs
+// to the line end); a line is a melody when it has a blank with something after it, and an
+// "=" in that rest.
+std::vector<Melody> expectedMelodies(const std::string& base) {
+  std::vector<Melody> melodies;
+  std::string line;
+  for (size_t i = 0; i <= base.size(); ++i) {
+    if (i < base.size() && base[i] != '\r') {
+      line += base[i];
+      continue;
+    }
+    if (i + 1 < base.size() && base[i + 1] == '\n') ++i;
+    const size_t blank = line.find(' ');
+    const size_t equals = blank == std::string::npos ? blank : line.find('=', blank + 1);
+    if (equals != std::string::npos)
+      melodies.push_back({zelmo::withCapitalFirst(line.substr(blank + 1, equals - blank - 1)),
+                          line.substr(equals + 1)});
+    line.clear();
+  }
+  return melodies;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zelmo;
+  const std::string base(reinterpret_cast<const char*>(data), size);
+  testing::MemoryFiles files;
+  files.files[MelodyBaseLoader::kMelodyBase] = base;
+  MelodyBaseLoader loader(files);
+  std::vector<Melody> got;
+  Input name([&](Value& v) { got.push_back({v.toText(), ""}); });
+  Input notes([&](Value& v) {
+    ZELMO_RULE(!got.empty() && got.back().notes.empty());  // a name first, then its notes
+    got.back().notes = v.toText();
+  });
+  connect(loader.MelodyName, name);
+  connect(loader.MelodyNotes, notes);
+  EventDelivery::switchOn();
+  loader.Load();
+  const std::vector<Melody> expected = expectedMelodies(base);
+  ZELMO_RULE(got.size() == expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    ZELMO_RULE(got[i].name == expected[i].name);
+    ZELMO_RULE(got[i].notes == expected[i].notes);
+  }
+  return 0;
+}
