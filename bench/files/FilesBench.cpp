@@ -103,6 +103,13 @@ const std::vector<Case>& cases() {
          repeated(out, ',', bytes - 4);
        },
        melodyRoad},
+      {"melody base, short melodies", "Speaker.txt",
+       [](std::ofstream& out, size_t bytes) {
+         const std::string line = "1 a=C,1\r";
+         for (size_t written = 0; written + line.size() <= bytes; written += line.size())
+           out << line;
+       },
+       melodyRoad},
   };
   return all;
 }
