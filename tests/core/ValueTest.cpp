@@ -43,6 +43,16 @@ TEST(ValueText, OtherKinds) {
   EXPECT_EQ(Value::breakValue().toText(), "");
 }
 
+// A component that keeps a text takes it over; other kinds are read as text and stay.
+TEST(ValueText, TakingTheText) {
+  Value text("notes");
+  EXPECT_EQ(text.takeText(), "notes");
+  EXPECT_EQ(text.toText(), "");
+  Value number(-17);
+  EXPECT_EQ(number.takeText(), "-17");
+  EXPECT_EQ(number.toInteger(), -17);
+}
+
 TEST(ValueInteger, ReadsAsTheValueModelSays) {
   EXPECT_EQ(Value("423").toInteger(), 423);
   EXPECT_EQ(Value("12ab").toInteger(), 12);
