@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define ZELMO_RULE(condition)                                                   \
-  do {                                                                          \
-    if (!(condition)) {                                                         \
+#define ZELMO_RULE(condition)                                                             \
+  do {                                                                                    \
+    if (!(condition)) {                                                                   \
       std::fprintf(stderr, "rule broken at %s:%d: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                             \
-    }                                                                           \
+      std::abort();                                                                       \
+    }                                                                                     \
   } while (false)

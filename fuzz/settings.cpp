@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.files[kFile] = before;
   testing::TestDesktop desktop;
   desktop.programPathValue = "/p/zelmo";
-  kinds::SettingsStore store(files, desktop, "save", "zelmo.ft",
-                             "мелодия=4\r\nповерх всех окон=1");
+  kinds::SettingsStore store(files, desktop, "save", "zelmo.ft", "мелодия=4\r\nповерх всех окон=1");
   std::vector<std::optional<std::string>> probed;
   for (const auto& [section, key] : probes) probed.push_back(IniProfile(before).read(section, key));
 
@@ -69,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   store.LoadSettings();
   for (size_t i = 0; i < 2; ++i) {
-    if (readsBackAsWritten(values[i])) ZELMO_RULE(GlobalVars::cell(kNames[i]).toText() == values[i]);
+    if (readsBackAsWritten(values[i]))
+      ZELMO_RULE(GlobalVars::cell(kNames[i]).toText() == values[i]);
   }
   return 0;
 }
