@@ -4,28 +4,36 @@
 // Touched by the window thread only.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelmo {
 
 class MelodyStore {
  public:
-  void add(std::string notes) { entries_.push_back(std::move(notes)); }
+  void add(std::string_view notes) {
+    texts_ += notes;
+    ends_.push_back(texts_.size());
+  }
 
-  // The entry is made when it is asked for, so that the store holds each note text once.
-  // An index outside the store gives the empty text: a melody without items.
+  // The entry is made when it is asked for: the store holds the note texts one after the
+  // other in one text, so that a base of millions of short melodies costs their size and
+  // the place of each. An index outside the store gives the empty text: a melody without
+  // items.
   std::string entry(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return {};
-    const std::string& notes = entries_[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= ends_.size()) return {};
+    const size_t i = static_cast<size_t>(index);
+    const size_t begin = i == 0 ? 0 : ends_[i - 1];
     std::string entry;
-    entry.reserve(notes.size() + 1);
-    entry += notes;
+    entry.reserve(ends_[i] - begin + 1);
+    entry.append(texts_, begin, ends_[i] - begin);
     entry += ',';
     return entry;
   }
 
  private:
-  std::vector<std::string> entries_;
+  std::string texts_;
+  std::vector<size_t> ends_;
 };
 
 }  // namespace zelmo

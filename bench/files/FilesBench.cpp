@@ -21,6 +21,11 @@
 #include <string>
 #include <vector>
 
+#ifdef ZELMO_FILES_BENCH_QT
+#include <QApplication>
+
+#include "components/platform/qt/QtWindows.h"
+#endif
 #include "components/kinds/SettingsStore.h"
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/test/TestPlatform.h"
@@ -55,11 +60,20 @@ void settingsRoad(const std::string& directory) {
 }
 
 // The melody road: the base read into the list and the player's store, the first
-// melody prepared.
+// melody prepared. The list is the program's own, on Qt, when the benchmark is built with it.
 void melodyRoad(const std::string& directory) {
   std::filesystem::current_path(directory);
   posix::PosixFiles files;
+#ifdef ZELMO_FILES_BENCH_QT
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int argc = 1;
+  char name[] = "zelmo_files_bench";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  qt::QtWindows windows;
+#else
   testing::TestWindows windows;
+#endif
   auto window = windows.createMainWindow();
   MelodyPanel panel(windows, *window);
   MelodyBaseLoader loader(files);

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -74,10 +74,11 @@ class ListBoxInput : public Input {
     for (const char* name : {"Будильник", "Утро в лесу", "Марш", "Ёлочка"}) list->addItem(name);
     list->onUserChoice([this](int index) { choices.push_back(index); });
   }
-  QListWidget& widget() { return static_cast<QListWidget&>(*widgetOf(*list)); }
+  QListView& widget() { return static_cast<QListView&>(*widgetOf(*list)); }
+  QPoint centreOf(int row) { return widget().visualRect(widget().model()->index(row, 0)).center(); }
+  QString textOf(int row) { return widget().model()->index(row, 0).data().toString(); }
   void clickRow(int row) {
-    QTest::mouseClick(widget().viewport(), Qt::LeftButton, {},
-                      widget().visualItemRect(widget().item(row)).center());
+    QTest::mouseClick(widget().viewport(), Qt::LeftButton, {}, centreOf(row));
   }
 
   std::unique_ptr<platform::ListBox> list;
@@ -86,7 +87,7 @@ class ListBoxInput : public Input {
 
 TEST_F(ListBoxInput, KeepsItemsInTheOrderAdded) {
   EXPECT_EQ(list->count(), 4);
-  EXPECT_EQ(widget().item(3)->text(), utf8(u8"Ёлочка"));
+  EXPECT_EQ(textOf(3), utf8(u8"Ёлочка"));
   EXPECT_EQ(list->selected(), -1);
 }
 
@@ -97,7 +98,7 @@ TEST_F(ListBoxInput, SelectingByProgramFiresNothing) {
     list->select(1);
     list->select(outside);
     EXPECT_EQ(list->selected(), -1) << outside;
-    EXPECT_EQ(widget().currentRow(), -1) << outside;
+    EXPECT_EQ(widget().currentIndex().row(), -1) << outside;
   }
   list->addItem("Ещё одна");
   EXPECT_TRUE(choices.empty());
@@ -122,8 +123,7 @@ TEST_F(ListBoxInput, TheUserCannotEmptyTheSelection) {
   ASSERT_FALSE(widget().indexAt(belowTheItems).isValid());
   const std::function<void()> attempts[] = {
       [&] {
-        QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          widget().visualItemRect(widget().item(1)).center());
+        QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(1));
       },
       [&] { QTest::keyClick(&widget(), Qt::Key_Space, Qt::ControlModifier); },
       [&] { QTest::keyClick(&widget(), Qt::Key_Select, Qt::ControlModifier); },
@@ -133,7 +133,7 @@ TEST_F(ListBoxInput, TheUserCannotEmptyTheSelection) {
       },
       [&] { QTest::keyClick(&widget(), Qt::Key_Space); },
       [&] {  // a drag from the item to beside the items
-        const QPoint item = widget().visualItemRect(widget().item(1)).center();
+        const QPoint item = centreOf(1);
         QTest::mousePress(widget().viewport(), Qt::LeftButton, {}, item);
         QTest::mouseMove(widget().viewport(), belowTheItems);
         QTest::mouseRelease(widget().viewport(), Qt::LeftButton, {}, belowTheItems);
@@ -149,8 +149,7 @@ TEST_F(ListBoxInput, TheUserCannotEmptyTheSelection) {
   QTest::keyClick(&widget(), Qt::Key_Space, Qt::ControlModifier);
   EXPECT_EQ(list->selected(), 3);
   // Ctrl+click on another item still chooses it.
-  QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier,
-                    widget().visualItemRect(widget().item(0)).center());
+  QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(0));
   EXPECT_EQ(list->selected(), 0);
   EXPECT_EQ(choices, (std::vector<int>{1, 0}));
 }

@@ -4,7 +4,7 @@
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,10 +60,10 @@ class SchemeOnWidgets : public ::testing::Test {
 
 TEST_F(SchemeOnWidgets, TheWindowShowsTheSchemesTextsInItsOwnLetters) {
   ASSERT_NE(window, nullptr);
-  auto* list = window->findChild<QListWidget*>();
+  auto* list = window->findChild<QListView*>();
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count(), 2);
-  EXPECT_EQ(list->item(1)->text(), utf8(u8"Ёлка"));
+  ASSERT_EQ(list->model()->rowCount(), 2);
+  EXPECT_EQ(list->model()->index(1, 0).data().toString(), utf8(u8"Ёлка"));
   QLineEdit* field = countdownField();
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->text(), utf8(u8"0 дней 0 часов 0 минут"));

@@ -1,37 +1,40 @@
 #include "components/platform/qt/QtListBox.h"
 
-#include "components/platform/qt/QtText.h"
-
 namespace zelmo::qt {
 
-ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
+ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent) {}
 
 void ListBoxWidget::showEvent(QShowEvent* event) {
-  QListWidget::showEvent(event);
-  if (QListWidgetItem* current = currentItem()) scrollToItem(current);
+  QListView::showEvent(event);
+  if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
                                                                     const QEvent* event) const {
   // A click beside the items chooses nothing, and clears nothing either.
   if (!index.isValid()) return QItemSelectionModel::NoUpdate;
-  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
   if (command.testFlag(QItemSelectionModel::Deselect) ||
       command.testFlag(QItemSelectionModel::Toggle))
     return QItemSelectionModel::NoUpdate;
   return command;
 }
 
-QtListBox::QtListBox(QWidget* parent) : WidgetControl(new ListBoxWidget(parent), Surface::Base) {
+QtListBox::QtListBox(QWidget* parent)
+    : WidgetControl(new ListBoxWidget(parent), Surface::Base), names_(new NameModel(qtWidget())) {
   ListBoxWidget* list = qtWidget();
+  list->setModel(names_);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setSortingEnabled(false);
+  // One font for every item: the rows are not measured one by one, however many there are.
+  list->setUniformItemSizes(true);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The selection, not the current row: focus alone moves the current row without
   // choosing anything.
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { selectionChanged(); });
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                   [this] { selectionChanged(); });
   showAsChild(*list);
 }
 
@@ -39,7 +42,7 @@ void QtListBox::addItem(const std::string& text) {
   auto* list = qtWidget();
   if (!list) return;
   changingByProgram_ = true;
-  list->addItem(toQString(text));
+  names_->append(text);
   changingByProgram_ = false;
 }
 
@@ -47,12 +50,12 @@ void QtListBox::select(int index) {
   auto* list = qtWidget();
   if (!list) return;
   changingByProgram_ = true;
-  if (index >= 0 && index < list->count()) {
-    list->setCurrentRow(index);
-    list->scrollToItem(list->item(index));
+  if (index >= 0 && index < names_->rowCount()) {
+    const QModelIndex item = names_->index(index);
+    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(item);
   } else {
-    list->clearSelection();
-    list->setCurrentRow(-1);
+    list->selectionModel()->clear();
   }
   changingByProgram_ = false;
 }
@@ -65,8 +68,7 @@ int QtListBox::selected() const {
 }
 
 int QtListBox::count() const {
-  auto* list = qtWidget();
-  return list ? list->count() : 0;
+  return qtWidget() ? names_->rowCount() : 0;
 }
 
 void QtListBox::selectionChanged() {

@@ -2,14 +2,15 @@
 // A list box with a border and a vertical scroll bar, one selected item at most, items
 // in the order added. Only the user's own changes of the selection are reported.
 
-#include <QListWidget>
+#include <QListView>
 #include <functional>
 
+#include "components/platform/qt/NameModel.h"
 #include "components/platform/qt/WidgetControl.h"
 
 namespace zelmo::qt {
 
-class ListBoxWidget : public QListWidget {
+class ListBoxWidget : public QListView {
  public:
   explicit ListBoxWidget(QWidget* parent);
 
@@ -37,6 +38,7 @@ class QtListBox final : public WidgetControl<platform::ListBox, ListBoxWidget> {
  private:
   void selectionChanged();
 
+  NameModel* names_;  // owned by the widget
   std::function<void(int)> onUserChoice_;
   bool changingByProgram_ = false;
 };
