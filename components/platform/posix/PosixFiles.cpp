@@ -172,7 +172,9 @@ struct Temporary {
 Temporary createTemporary(const Target& target) {
   const mode_t mode = target.exists ? 0600 : 0666;
   Temporary temporary;
-  temporary.fd = ::open(directoryOf(target.path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  // The unnamed file is named later through /proc; without it, it is named from the start.
+  if (::access("/proc/self/fd", X_OK) == 0)
+    temporary.fd = ::open(directoryOf(target.path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   for (int attempt = 0; temporary.fd < 0 && attempt < 100; ++attempt) {
     temporary.name = temporaryName(target.path);
     temporary.fd =
