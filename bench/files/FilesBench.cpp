@@ -76,7 +76,9 @@ void melodyRoad(const std::string& directory) {
 #endif
   auto window = windows.createMainWindow();
   MelodyPanel panel(windows, *window);
-  MelodyBaseLoader loader(files);
+  testing::TestDesktop desktop;  // no other places: the base in the current directory
+  desktop.programPathValue = directory + "/zelmo";
+  MelodyBaseLoader loader(files, desktop);
   testing::TestToneDevice tones;
   MelodyPlayer player(tones);
   connect(loader.MelodyName, panel.AddName);

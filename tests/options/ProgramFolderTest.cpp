@@ -21,9 +21,11 @@
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/posix/ProgramPath.h"
 #include "components/platform/posix/XdgAutostart.h"
+#include "components/platform/posix/XdgPlaces.h"
 #include "components/platform/test/TestDesktop.h"
 #include "options/SettingsFile.h"
 #include "tests/options/ExecLine.h"
+#include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
 
 extern char** environ;
@@ -123,26 +125,22 @@ TEST_P(ProgramFolderTest, TheSettingsBesideTheProgramAreReadAndWritten) {
   store.SaveSettings();
   EXPECT_EQ(readNative(folder + "/zelmo.ft"), "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n");
   EXPECT_EQ(TempDirectory::entries(dir.path()), std::set<std::string>{GetParam()});
+  // The folder may be written, so the program keeps its settings there.
+  const std::string directory = programDirectory(programPath());
+  EXPECT_EQ(posix::settingsDirectory(directory, true), directory);
 }
 
 // The entry's Exec line, read as a desktop would, starts the program in that folder: here a
 // stand-in that leaves a mark.
 TEST_P(ProgramFolderTest, TheAutostartEntryStartsTheRealProgram) {
-  const char* saved = std::getenv("XDG_CONFIG_HOME");
-  const std::string savedConfig = saved ? saved : "";
-  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  testing::ScopedEnvironment config("XDG_CONFIG_HOME");
+  config.set(dir / "config");
   const std::string mark = dir / "started";
   writeNative(folder + "/zelmo", "#!/bin/sh\necho started > '" + mark + "'\n");
   ASSERT_EQ(::chmod((folder + "/zelmo").c_str(), 0755), 0);
 
-  const bool written =
-      posix::writeXdgAutostartEntry("Zelmob.exe", programDirectory(programPath()) + "Zelmo.exe");
-  if (saved) {
-    ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_CONFIG_HOME");
-  }
-  ASSERT_TRUE(written);
+  ASSERT_TRUE(
+      posix::writeXdgAutostartEntry("Zelmob.exe", programDirectory(programPath()) + "Zelmo.exe"));
   const std::optional<std::string> entry = readNative(dir / "config/autostart/zelmob.desktop");
   ASSERT_TRUE(entry);
   EXPECT_TRUE(posix::isUtf8(*entry)) << "a desktop entry is UTF-8 text";

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "components/platform/posix/Cp1251.h"
+#include "components/platform/posix/PathText.h"
 #include "components/platform/posix/XdgBaseDirectories.h"
 
 namespace zelmo::posix {
@@ -29,21 +29,21 @@ bool mayCreateFilesIn(const std::string& nativeDirectory) {
 std::vector<std::string> installedDataDirectories() {
   std::vector<std::string> directories;
   if (const std::optional<std::string> dataHome = xdgDataHome())
-    directories.push_back(utf8ToCp1251(programFolderIn(*dataHome)));
+    directories.push_back(pathText(programFolderIn(*dataHome)));
   for (const std::string& dataDirectory : xdgDataDirs())
-    directories.push_back(utf8ToCp1251(programFolderIn(dataDirectory)));
+    directories.push_back(pathText(programFolderIn(dataDirectory)));
   return directories;
 }
 
 std::string settingsDirectory(const std::string& programDirectory, bool forSaving) {
-  if (mayCreateFilesIn(cp1251ToUtf8(programDirectory))) return programDirectory;
+  if (mayCreateFilesIn(nativePath(programDirectory))) return programDirectory;
   const std::optional<std::string> configHome = xdgConfigHome();
   if (!configHome) return programDirectory;
   const std::string directory = programFolderIn(*configHome);
   // A place that cannot be made is still the place: the save then fails without a word,
   // as any unwritable settings file does.
   if (forSaving) makeDirectories(directory.substr(0, directory.size() - 1));
-  return utf8ToCp1251(directory);
+  return pathText(directory);
 }
 
 }  // namespace zelmo::posix

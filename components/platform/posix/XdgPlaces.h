@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's files lie on a Linux desktop. An installed program lives in a
 // directory the user may not write, with its shipped data under share/zelmo/; a portable
-// copy lives in a folder of its own. Paths are Windows-1251 texts, as the scheme uses them,
+// copy lives in a folder of its own. Paths are the scheme's texts of paths (PathText.h),
 // each ending in "/".
 
 #include <string>
