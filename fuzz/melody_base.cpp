@@ -7,6 +7,7 @@
 
 #include "components/core/Cp1251Case.h"
 #include "components/platform/test/MemoryFiles.h"
+#include "components/platform/test/TestDesktop.h"
 #include "fuzz/Rule.h"
 #include "melody/MelodyBaseLoader.h"
 
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string base(reinterpret_cast<const char*>(data), size);
   testing::MemoryFiles files;
   files.files[MelodyBaseLoader::kMelodyBase] = base;
-  MelodyBaseLoader loader(files);
+  testing::TestDesktop desktop;  // no other places to look in
+  MelodyBaseLoader loader(files, desktop);
   std::vector<Melody> got;
   Input name([&](Value& v) { got.push_back({v.toText(), ""}); });
   Input notes([&](Value& v) {
