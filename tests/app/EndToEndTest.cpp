@@ -10,7 +10,6 @@ namespace {
 
 using testing::ToneRecord;
 
-constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
 constexpr const char* kThreeMelodies = "1 первая=C,100\r\n2 вторая=D,100\r\n3 третья=E,100\r\n";
 
 class EndToEnd : public SchemeFixture {

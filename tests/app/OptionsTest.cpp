@@ -8,8 +8,6 @@
 namespace zelmo {
 namespace {
 
-constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
-
 class Options : public SchemeFixture {
  protected:
   TestControl& flat(int n) { return *test.windows.nth(ControlKind::FlatButton, n); }

@@ -13,6 +13,9 @@
 
 namespace zelmo {
 
+// The settings file beside the test desktop's program, /opt/zelmo/zelmo.
+inline constexpr const char* kSettingsPath = "/opt/zelmo/zelmo.ft";
+
 class SchemeFixture : public ::testing::Test {
  protected:
   using ControlKind = testing::ControlKind;

@@ -97,7 +97,7 @@ std::optional<std::string> execValue(const std::vector<std::string>& words) {
 
 // The directory the program is started in, so that it finds what lies beside it as it
 // does when started from there by hand.
-std::string_view directoryOf(std::string_view program) {
+std::string_view startDirectoryOf(std::string_view program) {
   const size_t slash = program.rfind('/');
   if (slash == std::string_view::npos) return {};
   return program.substr(0, slash == 0 ? 1 : slash);
@@ -131,8 +131,8 @@ std::string printfFormat(std::string_view path) {
 std::vector<std::string> startCommand(const std::string& program) {
   if (isUtf8(program)) return {program};
   return {"/bin/sh", "-c",
-          "cd \"$(printf '" + printfFormat(directoryOf(program)) + "')\" && exec \"$(printf '" +
-              printfFormat(program) + "')\""};
+          "cd \"$(printf '" + printfFormat(startDirectoryOf(program)) +
+              "')\" && exec \"$(printf '" + printfFormat(program) + "')\""};
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ bool writeXdgAutostartEntry(const std::string& name, const std::string& programF
   const std::optional<std::string> exec = execValue(startCommand(program));
   // A directory that is no UTF-8 cannot be named here; the command goes into it itself.
   const std::optional<std::string> path =
-      stringValue(isUtf8(program) ? directoryOf(program) : std::string_view());
+      stringValue(isUtf8(program) ? startDirectoryOf(program) : std::string_view());
   const std::optional<std::string> config = xdgConfigHome();
   if (!exec || !path || !config) return false;
   const std::string directory = *config + "/autostart";

@@ -20,14 +20,13 @@ void TestControl::close() const {
   if (closeHandler) closeHandler();
 }
 
-namespace {
-// Lets a parent container be found as its record.
+// Lets a parent container be found as its record. Named, not anonymous: the recording
+// template of the header derives from it.
 class HasRecord {
  public:
   virtual ~HasRecord() = default;
   virtual TestControl& record() = 0;
 };
-}  // namespace
 
 // Every control writes what the scheme sets on it into its record.
 template <class Base>
