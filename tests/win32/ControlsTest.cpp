@@ -88,7 +88,7 @@ TEST_F(Win32ControlsTest, TheMainWindowHasAFixedFrameAtItsOuterSize) {
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_FALSE(style & WS_SIZEBOX);
   EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_APPWINDOW);
   EXPECT_FALSE(IsWindowVisible(top)) << "created hidden";
 
