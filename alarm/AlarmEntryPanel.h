@@ -17,9 +17,9 @@ namespace zelmo {
 class AlarmEntryPanel {
  public:
   // inputs
-  Input Set{[this](Value& v) { latch_.Event(v); }};
+  Input Set{[&](Value& v) { latch_.Event(v); }};
   // data points
-  DataOut Moment{[this] { return moment_.Text(); }};  // empty text before the first Set
+  DataOut Moment{[&] { return moment_.Text(); }};  // empty text before the first Set
 
   AlarmEntryPanel(platform::Windows& windows, platform::Container& parent);
 

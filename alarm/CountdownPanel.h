@@ -1,7 +1,7 @@
 #pragma once
 // The countdown panel "До звонка осталось:": one read-only field that shows, in Russian
 // words, how long it is until the alarm. Refresh rebuilds the line from Remaining; Show puts
-// any value written as text in its place (the start of the alarm blanks it this way).
+// any value written as text in its place (the start of the alarm blanks it that way).
 
 #include "alarm/CountdownText.h"
 #include "components/core/Points.h"
@@ -15,8 +15,8 @@ namespace zelmo {
 class CountdownPanel {
  public:
   // inputs
-  Input Refresh{[this](Value& v) { countdownText_.Refresh(v); }};
-  Input Show{[this](Value& v) { display_.SetText(v); }};  // null gives the empty text
+  Input Refresh{[&](Value& v) { countdownText_.Refresh(v); }};
+  Input Show{[&](Value& v) { display_.SetText(v); }};  // null gives the empty text
   // data points
   DataIn Remaining;  // real days left until the alarm
 

@@ -1,7 +1,7 @@
 #pragma once
 // The countdown text block: splits the remaining time into days, hours, minutes and seconds,
 // words each count and joins the four texts with single spaces into the countdown line.
-// A unit left out leaves both of its spaces in place; nothing is trimmed.
+// A unit left out leaves both of its spaces in place; none is trimmed.
 
 #include "alarm/DayWords.h"
 #include "alarm/HourWords.h"
@@ -18,7 +18,7 @@ namespace zelmo {
 class CountdownText {
  public:
   // inputs
-  Input Refresh{[this](Value& v) { split_.Split(v); }};
+  Input Refresh{[&](Value& v) { split_.Split(v); }};
   // outputs
   Output Text;  // the countdown line
   // data points

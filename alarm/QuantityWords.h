@@ -2,7 +2,7 @@
 // A quantity word block: a count of days, hours, minutes or seconds written as its digits,
 // one space, and the form of the unit word that Russian grammar asks for after that number
 // ("21 минута", "3 часа", "12 секунд"). Update rebuilds the text from the count and fires
-// nothing; the owner pulls Text afterwards.
+// none; the owner pulls Text afterwards.
 
 #include <string>
 
@@ -24,10 +24,10 @@ class QuantityWords {
   enum class Zero { Written, Skipped };
 
   // inputs
-  Input Update{[this](Value& v) { update(v); }};
+  Input Update{[&](Value& v) { update(v); }};
   // data points
   DataIn Count;  // a whole, non-negative count
-  DataOut Text{[this] { return Value(text_); }};
+  DataOut Text{[&] { return Value(text_); }};
 
   QuantityWords(WordForms forms, Zero zero);
 

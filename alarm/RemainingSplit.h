@@ -12,15 +12,15 @@ namespace zelmo {
 class RemainingSplit {
  public:
   // inputs
-  Input Split{[this](Value& v) { wholeDays_.Calc(v); }};
+  Input Split{[&](Value& v) { wholeDays_.Calc(v); }};
   // outputs
   Output Done;  // the seconds count, once per Split
   // data points
   DataIn Remaining;  // real days; pulled by the first two steps of each Split
-  DataOut Days{[this] { return wholeDays_.Value(); }};
-  DataOut Hours{[this] { return wholeHours_.Value(); }};
-  DataOut Minutes{[this] { return wholeMinutes_.Value(); }};
-  DataOut Seconds{[this] { return wholeSeconds_.Value(); }};
+  DataOut Days{[&] { return wholeDays_.Value(); }};
+  DataOut Hours{[&] { return wholeHours_.Value(); }};
+  DataOut Minutes{[&] { return wholeMinutes_.Value(); }};
+  DataOut Seconds{[&] { return wholeSeconds_.Value(); }};
 
   explicit RemainingSplit(const ErrorBox& errorBox = {});
 

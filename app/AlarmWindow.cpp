@@ -17,7 +17,7 @@ const platform::LabelStyle kSizedToText{.autoSize = true, .align = platform::Ali
 AlarmWindow::AlarmWindow(platform::Platform& platform)
     : platform_(platform),
       form_(platform.windows, 20, 105, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
-      errorBox_([this](const std::string& text) {
+      errorBox_([&](const std::string& text) {
         platform_.windows.messageBox(&form_.window(), text, kPublisherName);
       }),
       timeSource_(platform.clock, "D.M.Y  h:m:s"),

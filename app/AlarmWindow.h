@@ -1,5 +1,5 @@
 #pragma once
-// The main window of the alarm and everything that lives in it, created, configured and
+// The main window of the alarm and all that lives in it, created, configured and
 // wired once, in creation order; members are destroyed in reverse order by themselves.
 
 #include "alarm/AlarmEntryPanel.h"

@@ -40,7 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
-# Where the tests make the package of this build, and its name.
+# Where the tests make the package of that build, and its name.
 set(ZELMO_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE ZELMO_PACKAGE_ARCHITECTURE
                 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

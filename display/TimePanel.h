@@ -17,7 +17,7 @@ namespace zelmo {
 class TimePanel {
  public:
   // inputs
-  Input ShowTime{[this](Value& v) { tickFanOut_.Event(v); }};
+  Input ShowTime{[&](Value& v) { tickFanOut_.Event(v); }};
   // data points
   DataIn TimeText;    // 0: the time source's text "D.M.Y  h:m:s"
   DataIn DigitStyle;  // 1: 0 for text, 1 for seven-segment digits_
@@ -31,7 +31,7 @@ class TimePanel {
   kinds::DigitDisplay digits_;
   kinds::Timer displayTimer_;
   kinds::FanOut tickFanOut_{2};
-  kinds::TextPart firstSpace_{' ', kinds::TextPart::Missing::FireNothing};
+  kinds::TextPart firstSpace_{' ', kinds::TextPart::Missing::FireNone};
   kinds::IndexToChannel styleSelector_{2};
   kinds::FanOut textChannel_{2};
   kinds::FanOut digitChannel_{2};

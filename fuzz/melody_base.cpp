@@ -1,5 +1,5 @@
 // The melody base loader over any file: one name and one note text per accepted line, in
-// file order, as the line rules say, and nothing else.
+// file order, as the line rules say, and none else.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +19,7 @@ struct Melody {
 };
 
 // The rules of the file written out plainly: lines end at CR (an LF right after it belongs
-// to the line end); a line is a melody when it has a blank with something after it, and an
+// to the line end); a line is a melody when it has a blank with more text after it, and an
 // "=" in that rest.
 std::vector<Melody> expectedMelodies(const std::string& base) {
   std::vector<Melody> melodies;

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double expected = std::strtod(takenNumber(text, negative).c_str(), nullptr);
   ZELMO_RULE(real == (negative ? -expected : expected));
   if (std::isfinite(real) && (real == 0.0 || std::fabs(real) >= 1e-300)) {
-    // Fifteen significant digits: back within a few units of the fifteenth.
+    // Fifteen significant digits: back inside a few units of the fifteenth.
     const double back = textToReal(realToText(real));
     ZELMO_RULE(std::fabs(back - real) <= std::fabs(real) * 1e-14);
   }

@@ -1,5 +1,5 @@
 // The settings store over any settings file and any values: loading after saving gives the
-// values saved, a second save changes nothing, and the other sections read as before.
+// values saved, a second save changes none, and the other sections read as before.
 
 #include <fuzzer/FuzzedDataProvider.h>
 

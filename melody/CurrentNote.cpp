@@ -12,7 +12,7 @@ const char* const kRest = "REST";
 
 CurrentNote::CurrentNote()
     : frequencyFormula_("%2 * (2^%1)", 2, kinds::Evaluator::ResultKind::Integer,
-                        [this](const std::string&) { formulaFault_ = true; }) {
+                        [&](const std::string&) { formulaFault_ = true; }) {
   connect(frequencyFormula_.Arg[0], OctaveText);
   connect(frequencyFormula_.Arg[1], FrequencyText);
 }

@@ -32,8 +32,8 @@ class CurrentNote {
   std::string octave_;
   std::string frequency_;
   // data points the frequency formula reads
-  DataOut OctaveText{[this] { return Value(octave_); }};
-  DataOut FrequencyText{[this] { return Value(frequency_); }};
+  DataOut OctaveText{[&] { return Value(octave_); }};
+  DataOut FrequencyText{[&] { return Value(frequency_); }};
   // A fault of the formula (an octave so high that the tone overflows) is no message
   // from the player thread: the item becomes a silent wait.
   bool formulaFault_ = false;

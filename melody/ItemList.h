@@ -15,7 +15,7 @@ namespace zelmo {
 class ItemList {
  public:
   void replace(MelodyItems items);
-  // The item at that position, or nothing past the end.
+  // The item at that position, or none past the end.
   std::optional<std::string> at(size_t position) const;
 
  private:

@@ -18,7 +18,7 @@ namespace zelmo {
 class MelodyBaseLoader {
  public:
   // inputs
-  Input Load{[this](Value&) { load(); }};
+  Input Load{[&](Value&) { load(); }};
   // outputs
   Output MelodyNotes;  // 0: to the player's AddMelody
   Output MelodyName;   // 1: to the melody panel's AddName
@@ -30,7 +30,7 @@ class MelodyBaseLoader {
 
  private:
   void load();
-  // The whole first base found; nothing when there is none anywhere.
+  // The whole first base found; none when there is none anywhere.
   std::optional<std::string> readFirstBase() const;
 
   platform::Files& files_;

@@ -21,7 +21,7 @@ class MelodyItems {
   explicit MelodyItems(std::string entry = {});
 
   size_t size() const { return count_; }
-  // The item at that position, or nothing past the end.
+  // The item at that position, or none past the end.
   std::optional<std::string> at(size_t position) const;
 
  private:

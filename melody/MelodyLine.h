@@ -13,7 +13,7 @@ struct MelodyLine {
   std::string notes;
 };
 
-// Nothing for a line without a blank, with nothing after its first blank, or without
+// None for a line without a blank, with none after its first blank, or without
 // an "=" after that blank: such lines are no melodies and take no index.
 std::optional<MelodyLine> readMelodyLine(std::string_view line);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The melody panel "Выбор мелодии будильника": the list of melody names_ in which the user
 // chooses the alarm melody. Only the user's choice fires Chosen; a selection made by the
-// program fires nothing.
+// program fires none.
 
 #include "components/core/Points.h"
 #include "components/kinds/GroupBox.h"
@@ -13,12 +13,12 @@ namespace zelmo {
 class MelodyPanel {
  public:
   // inputs
-  Input AddName{[this](Value& v) { names_.Add(v); }};
-  Input SelectIndex{[this](Value& v) { names_.Select(v); }};
+  Input AddName{[&](Value& v) { names_.Add(v); }};
+  Input SelectIndex{[&](Value& v) { names_.Select(v); }};
   // outputs
   Output Chosen;
   // data points
-  DataOut Count{[this] { return names_.Count(); }};
+  DataOut Count{[&] { return names_.Count(); }};
 
   MelodyPanel(platform::Windows& windows, platform::Container& parent);
 

@@ -17,10 +17,10 @@ namespace zelmo {
 class MelodyPlayer {
  public:
   // inputs
-  Input Prepare{[this](Value& v) { items_->replace(prepareItems(store_.entry(v.toInteger()))); }};
-  Input AddMelody{[this](Value& v) { store_.add(v.takeText()); }};
-  Input Start{[this](Value&) { playback_.start(); }};
-  Input Stop{[this](Value&) { playback_.stop(); }};
+  Input Prepare{[&](Value& v) { items_->replace(prepareItems(store_.entry(v.toInteger()))); }};
+  Input AddMelody{[&](Value& v) { store_.add(v.takeText()); }};
+  Input Start{[&](Value&) { playback_.start(); }};
+  Input Stop{[&](Value&) { playback_.stop(); }};
 
   explicit MelodyPlayer(platform::ToneDevice& tones);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen note names and their frequency texts in hertz, line k of one table
+// The 13 note names and their frequency texts in hertz, line k of one table
 // belonging to line k of the other. A name with "p" is the semitone above the plain name;
 // "H" is 466.6 Hz, beside "Ap", and "B" is 493.88 Hz.
 

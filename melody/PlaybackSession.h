@@ -1,9 +1,9 @@
 #pragma once
 // One playing of the melody, from a Start to its Stop, on a player thread of its own: a
 // 100 ms pause, then a pass over the item list, again, until it is stopped. The thread
-// owns the session, and the session owns or shares everything the thread touches (its
+// owns the session, and the session owns or shares all the thread touches (its
 // stop signal, its tone session, the item list, the current note), so the player can
-// stop it and forget it: a device that holds the thread for ever holds only this.
+// stop it and forget it: a device that holds the thread for ever holds only that.
 
 #include <memory>
 

@@ -15,7 +15,7 @@ namespace zelmo {
 
 class SharedNote {
  public:
-  // The item's tone, or nothing once the playing has been stopped.
+  // The item's tone, or none once the playing has been stopped.
   std::optional<Tone> toneOf(const std::string& item, const platform::StopSignal& stop) {
     std::lock_guard lock(mutex_);
     if (stop.isRaised()) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 // Brings back the remembered on-top option at start-up: when the option read through Option
 // is on (read as an integer, not 0), Tick fires 1 for the on-top box and then OnTop fires 1
-// for the on-top tool; when it is off nothing happens, as the box starts cleared and the
+// for the on-top tool; when it is off none happens, as the box starts cleared and the
 // window in the normal order. Afterwards the box's changes keep the option in step.
 
 #include "components/core/Points.h"
@@ -11,7 +11,7 @@ namespace zelmo {
 class OnTopRecall {
  public:
   // inputs
-  Input Recall{[this](Value& v) { recall(v); }};
+  Input Recall{[&](Value& v) { recall(v); }};
   // outputs
   Output Tick;   // 0: the on-top box's Check
   Output OnTop;  // 1: the on-top tool's SetOnTop

@@ -14,7 +14,7 @@ namespace zelmo {
 class SizeToggle {
  public:
   // inputs
-  Input Toggle{[this](Value& v) { sizeSwitch_.Flip(v); }};
+  Input Toggle{[&](Value& v) { sizeSwitch_.Flip(v); }};
   // outputs
   Output Size;     // 0: the size as text, in pixels
   Output Caption;  // 1: the button's caption

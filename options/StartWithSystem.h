@@ -17,7 +17,7 @@ namespace zelmo {
 class StartWithSystem {
  public:
   // inputs
-  Input Register{[this](Value& v) { registerFanOut_.Event(v); }};
+  Input Register{[&](Value& v) { registerFanOut_.Event(v); }};
 
   StartWithSystem(platform::Desktop& desktop, const ErrorBox& errorBox);
 

@@ -18,7 +18,7 @@ namespace {
 // 1 day 2 hours 3 minutes 4.5 seconds, so every unit's text changes now and then.
 struct Countdown {
   double days = 1.0 + (2 * 3600 + 3 * 60 + 4.5) / 86400.0;
-  DataOut Remaining{[this] { return Value(days); }};
+  DataOut Remaining{[&] { return Value(days); }};
   void tick() {
     days -= 1.0 / 86400.0;
     if (days <= 0.0) days += 2.0;

@@ -24,7 +24,7 @@ PacedFifo::PacedFifo(std::string path, long long bytesPerSecond)
     fd_ = -1;
     return;
   }
-  reader_ = std::thread([this] { consume(); });
+  reader_ = std::thread([&] { consume(); });
 }
 
 PacedFifo::~PacedFifo() {

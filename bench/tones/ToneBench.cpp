@@ -7,7 +7,7 @@
 // The stop is measured through the melody player, as the "СТОП" click reaches it, during a
 // long tone, until three moments: Stop() returned (the window thread free again), the
 // stream was dropped (when a card falls silent; the call is seen by wrapping snd_pcm_drop
-// at link time) and the stream was closed (the player thread let the device go; this also
+// at link time) and the stream was closed (the player thread let the device go; that also
 // holds the file plugin writing out, when dropped, the buffer that it keeps back).
 //
 // A pipe wakes its writer only when a whole page (4096 bytes) has been read. On the
@@ -166,7 +166,7 @@ void measurePasses(const char* name, ToneDevice& device, int passes) {
   const double total = msBetween(first, start);
   std::printf(
       "\n%s: worst pass off by %.3f %%, %d passes took %.2f ms (drift %+.2f ms; "
-      "goal: within 0.5 %%, no drift)\n",
+      "goal: inside 0.5 %%, no drift)\n",
       name, worst, passes, total, total - 1000.0 * passes);
 }
 

@@ -20,7 +20,7 @@ xvfb=$!
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$run"' EXIT
 while [ ! -s "$run/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$run/display")"
-"$root/scripts/wine-run.sh"  # the prefix, made before anything is timed
+"$root/scripts/wine-run.sh"  # the prefix, made before the timing starts
 
 echo "Zelmo.exe size        : $(wc -c <"$windows/app/Zelmo.exe") bytes"
 

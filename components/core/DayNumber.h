@@ -11,7 +11,7 @@ namespace zelmo {
 
 double dayNumber(const LocalTime& t);
 
-// The local date and time that a day number names, to the nearest millisecond; nothing
+// The local date and time that a day number names, to the nearest millisecond; none
 // for a number outside the years 1 to 9999.
 std::optional<LocalTime> localTimeAt(double dayNumber);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide switch for event delivery: off while the scheme is built, on once
 // before start-up, off for good when the main window closes. What is fired while it
-// is off reaches nobody, so initial settings made during construction trigger nothing.
+// is off reaches nobody, so initial settings made during construction trigger none.
 
 namespace zelmo {
 

@@ -15,7 +15,7 @@ namespace zelmo {
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : text_(text) {}
-  // The next line, or nothing after the last.
+  // The next line, or none after the last.
   std::optional<std::string_view> next();
 
  private:

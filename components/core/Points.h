@@ -1,7 +1,7 @@
 #pragma once
 // Points and wires. An Input is an action invoked with a value; an Output is an event
 // wired to one input (or passed on through a block boundary); a DataIn pulls a value from
-// the DataOut wired to it, and answers Break when nothing is wired.
+// the DataOut wired to it, and answers Break when none is wired.
 
 #include <functional>
 #include <utility>

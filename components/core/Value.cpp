@@ -174,7 +174,7 @@ int32_t textToInteger(const std::string& text) {
 namespace {
 
 // The decimal magnitude of a plain number's first significant digit: 0 for "1.5", 2 for
-// "123", -3 for "0.001"; nothing when the number has no digit other than zeros.
+// "123", -3 for "0.001"; none when the number has no digit other than zeros.
 std::optional<int64_t> leadingMagnitude(std::string_view number) {
   const size_t point = std::min(number.find('.'), number.size());
   const size_t first = number.find_first_of("123456789");

@@ -10,13 +10,13 @@ class Arithmetic {
   enum class Op { Subtract };
 
   // inputs
-  Input Calc{[this](zelmo::Value& v) { calc(v); }};
+  Input Calc{[&](zelmo::Value& v) { calc(v); }};
   // outputs
   Output Result;
   // data points
   DataIn Op1;
   DataIn Op2;
-  DataOut Value{[this] { return zelmo::Value(result_); }};
+  DataOut Value{[&] { return zelmo::Value(result_); }};
 
   explicit Arithmetic(Op op) : op_(op) {}
 

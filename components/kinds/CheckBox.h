@@ -13,11 +13,11 @@ namespace zelmo::kinds {
 class CheckBox : public ControlPoints {
  public:
   // inputs
-  Input Check{[this](Value& v) { box_->setChecked(v.toInteger() != 0); }};
+  Input Check{[&](Value& v) { box_->setChecked(v.toInteger() != 0); }};
   // outputs
   Output Changed;
   // data points
-  DataOut State{[this] { return Value(box_->isChecked() ? 1 : 0); }};
+  DataOut State{[&] { return Value(box_->isChecked() ? 1 : 0); }};
 
   CheckBox(platform::Windows& windows, platform::Container& parent, const Look& look)
       : CheckBox(windows.createCheckBox(parent), look) {}
@@ -26,7 +26,7 @@ class CheckBox : public ControlPoints {
   CheckBox(std::unique_ptr<platform::CheckBox> box, const Look& look)
       : ControlPoints(*box), box_(std::move(box)) {
     applyLook(*box_, look);
-    box_->onChange([this](int state) { Changed.fire(Value(state)); });
+    box_->onChange([&](int state) { Changed.fire(Value(state)); });
   }
 
   std::unique_ptr<platform::CheckBox> box_;

@@ -10,13 +10,13 @@ namespace zelmo::kinds {
 class Concat {
  public:
   // inputs
-  Input Join{[this](Value& v) { join(v); }};
+  Input Join{[&](Value& v) { join(v); }};
   // outputs
   Output Result;
   // data points
   DataIn First;
   DataIn Second;
-  DataOut Text{[this] { return Value(text_); }};
+  DataOut Text{[&] { return Value(text_); }};
 
   Concat(std::string first, std::string second)
       : first_(std::move(first)), second_(std::move(second)) {}

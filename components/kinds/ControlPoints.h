@@ -10,9 +10,9 @@ namespace zelmo {
 class ControlPoints {
  public:
   // inputs
-  Input SetColor{[this](Value& v) { control_.setBackground(v.toInteger()); }};
-  Input SetText{[this](Value& v) { control_.setText(v.toText()); }};
-  Input Raise{[this](Value&) { control_.raiseToTop(); }};
+  Input SetColor{[&](Value& v) { control_.setBackground(v.toInteger()); }};
+  Input SetText{[&](Value& v) { control_.setText(v.toText()); }};
+  Input Raise{[&](Value&) { control_.raiseToTop(); }};
 
   explicit ControlPoints(platform::Control& control) : control_(control) {}
 

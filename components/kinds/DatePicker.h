@@ -13,7 +13,7 @@ namespace zelmo::kinds {
 class DatePicker : public ControlPoints {
  public:
   // data points
-  DataOut Value{[this] { return zelmo::Value(dayNumber(picker_->value())); }};
+  DataOut Value{[&] { return zelmo::Value(dayNumber(picker_->value())); }};
 
   DatePicker(platform::Windows& windows, platform::Container& parent, const Look& look,
              platform::PickerKind kind)

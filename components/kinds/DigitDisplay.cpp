@@ -12,7 +12,7 @@ DigitDisplay::DigitDisplay(platform::Windows& windows, platform::Container& pare
       text_(look.caption) {
   applyLook(*display_, look);
   display_->onPaint(
-      [this](platform::Canvas& canvas) { drawSevenSegment(canvas, text_, lit_, background_); });
+      [&](platform::Canvas& canvas) { drawSevenSegment(canvas, text_, lit_, background_); });
 }
 
 void DigitDisplay::show(std::string text) {

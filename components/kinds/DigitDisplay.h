@@ -13,8 +13,8 @@ namespace zelmo::kinds {
 class DigitDisplay {
  public:
   // inputs
-  Input SetText{[this](Value& v) { show(v.toText()); }};
-  Input Raise{[this](Value&) { display_->raiseToTop(); }};
+  Input SetText{[&](Value& v) { show(v.toText()); }};
+  Input Raise{[&](Value&) { display_->raiseToTop(); }};
 
   DigitDisplay(platform::Windows& windows, platform::Container& parent, const Look& look,
                platform::Color lit);

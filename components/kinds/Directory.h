@@ -11,7 +11,7 @@ namespace zelmo::kinds {
 class Directory {
  public:
   // data points
-  DataOut Path{[this] { return Value(programDirectory(desktop_.programPath())); }};
+  DataOut Path{[&] { return Value(programDirectory(desktop_.programPath())); }};
 
   explicit Directory(platform::Desktop& desktop) : desktop_(desktop) {}
 

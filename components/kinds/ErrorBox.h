@@ -1,7 +1,7 @@
 #pragma once
 // The error box: a modal message box owned by the main window, titled with the
 // publisher's name, holding only the text and an OK button. Components that report an
-// error are handed one when they are built; an empty one reports nothing.
+// error are handed one when they are built; an empty one reports none.
 
 #include <functional>
 #include <string>

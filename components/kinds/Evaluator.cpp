@@ -18,7 +18,7 @@ std::string Evaluator::errorText(Formula::Outcome outcome) {
 }
 
 void Evaluator::calc(zelmo::Value& run) {
-  Formula::Outcome outcome = formula_.evaluate([this, &run](int number) {
+  Formula::Outcome outcome = formula_.evaluate([&](int number) {
     return readOperand(Arg[static_cast<size_t>(number) - 1], zelmo::Value(), run).toReal();
   });
   if (outcome.fault != Formula::Fault::None) {

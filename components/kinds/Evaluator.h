@@ -17,12 +17,12 @@ class Evaluator {
  public:
   enum class ResultKind { Real, Integer };
   // inputs
-  Input Calc{[this](zelmo::Value& v) { calc(v); }};
+  Input Calc{[&](zelmo::Value& v) { calc(v); }};
   // outputs
   Output Result;
   // data points
   std::vector<DataIn> Arg;  // %1 is Arg[0]
-  DataOut Value{[this] { return result_; }};
+  DataOut Value{[&] { return result_; }};
 
   Evaluator(std::string formula, int arguments, ResultKind kind, ErrorBox errorBox = {},
             zelmo::Value defaultResult = zelmo::Value(0.0));

@@ -11,7 +11,7 @@ namespace zelmo::kinds {
 class FanOut {
  public:
   // inputs
-  Input Event{[this](Value& v) { fanOut(v); }};
+  Input Event{[&](Value& v) { fanOut(v); }};
   // outputs
   std::vector<Output> Out;
 

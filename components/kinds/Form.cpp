@@ -13,7 +13,7 @@ Form::Form(std::unique_ptr<platform::MainWindow> window, int left, int top, cons
   window_->setProgramIcon();
   window_->setPosition(left, top);
   window_->setOuterSize(look.bounds.width, look.bounds.height);
-  window_->onClose([this] { close(); });
+  window_->onClose([&] { close(); });
 }
 
 void Form::start() {

@@ -14,20 +14,18 @@ namespace zelmo::kinds {
 class Form : public ControlPoints {
  public:
   // inputs
-  Input SetWidth{
-      [this](Value& v) { window_->setOuterSize(v.toInteger(), window_->outerHeight()); }};
-  Input SetHeight{
-      [this](Value& v) { window_->setOuterSize(window_->outerWidth(), v.toInteger()); }};
+  Input SetWidth{[&](Value& v) { window_->setOuterSize(v.toInteger(), window_->outerHeight()); }};
+  Input SetHeight{[&](Value& v) { window_->setOuterSize(window_->outerWidth(), v.toInteger()); }};
   // outputs
   Output Created;
   Output Closing;
   // data points
-  DataOut Handle{[this] { return Value(static_cast<int32_t>(window_->handle())); }};
+  DataOut Handle{[&] { return Value(static_cast<int32_t>(window_->handle())); }};
 
   // The window is created hidden at its position and outer size.
   Form(platform::Windows& windows, int left, int top, const Look& look);
 
-  // The start step: Created, and when everything it started has finished, visible.
+  // The start step: Created, and when all it started has finished, visible.
   void start();
 
   platform::MainWindow& window() { return *window_; }

@@ -22,7 +22,7 @@ class Formula {
   // The arguments a run asks for, by number (1..n); each is asked at most once per run.
   using Arguments = std::function<double(int number)>;
 
-  // Parentheses, function calls and unary minuses nested deeper than this are a syntax
+  // Parentheses, function calls and unary minuses nested deeper than that are a syntax
   // fault: the parser descends once per level, and no formula of the program comes near.
   static constexpr int kMaxNesting = 256;
 

@@ -15,7 +15,7 @@ class GlobalVars {
   // The cell of that name, created empty (NULL) when there is none yet.
   static Value& cell(std::string_view name);
 
-  // Tests build many schemes in one process: this empties every cell again, as at program
+  // Tests build many schemes in one process: that empties every cell again, as at program
   // start, and keeps the cells themselves so that no component is left with a lost cell.
   static void emptyAllForTests();
 };

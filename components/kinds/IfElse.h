@@ -11,7 +11,7 @@ class IfElse {
   enum class Test { LessOrEqual, NotEqual };
 
   // inputs
-  Input Compare{[this](Value& v) { compare(v); }};
+  Input Compare{[&](Value& v) { compare(v); }};
   // outputs
   Output True;
   Output False;

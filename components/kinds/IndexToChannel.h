@@ -11,7 +11,7 @@ namespace zelmo::kinds {
 class IndexToChannel {
  public:
   // inputs
-  Input Route{[this](Value& v) { route(v); }};
+  Input Route{[&](Value& v) { route(v); }};
   // outputs
   std::vector<Output> Channel;
   // data points

@@ -44,7 +44,7 @@ std::string_view oneLine(std::string_view text) {
 }  // namespace
 
 std::optional<IniProfile::Line> IniProfile::lineAt(size_t from) const {
-  // Lines of blanks alone say nothing: they are passed in one run over their bytes.
+  // Lines of blanks alone say none: they are passed in one run over their bytes.
   size_t begin = from;
   size_t at = from;
   for (; at < text_.size() && isBlank(text_[at]); ++at)
@@ -119,7 +119,7 @@ void IniProfile::write(std::string_view section, std::string_view key, std::stri
     if (m.type == Meaning::Type::Blank) continue;
     lastEntry = *line;
     if (!equalIgnoringCp1251Case(m.name, key)) continue;
-    // A line that already says this value is left as it was written; otherwise the key
+    // A line that already says that value is left as it was written; otherwise the key
     // keeps its spelling and gets the new value.
     if (m.hasValue && unquoted(m.value) == value) return;
     text_.replace(line->begin, line->end - line->begin,

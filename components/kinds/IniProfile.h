@@ -18,7 +18,7 @@ class IniProfile {
  public:
   explicit IniProfile(std::string text = {}) : text_(std::move(text)) {}
 
-  // The value of the key in the first section of that name; nothing when the section or
+  // The value of the key in the first section of that name; none when the section or
   // the key is missing, or the key's line holds no "=".
   std::optional<std::string> read(std::string_view section, std::string_view key) const;
 
@@ -44,7 +44,7 @@ class IniProfile {
     std::string_view value;
   };
 
-  // The first line from that position on that holds more than blanks; nothing when none
+  // The first line from that position on that holds more than blanks; none when none
   // is left.
   std::optional<Line> lineAt(size_t from) const;
   Meaning meaning(const Line& line) const;

@@ -1,6 +1,6 @@
 #pragma once
 // The two-state indicator: Flip reverses the state and fires Changed with 1 (on) or 0 (off);
-// SwitchOff turns an indicator that is on off, firing Changed with 0, and does nothing
+// SwitchOff turns an indicator that is on off, firing Changed with 0, and does none
 // when it is already off.
 
 #include <memory>
@@ -14,8 +14,8 @@ namespace zelmo::kinds {
 class Led : public ControlPoints {
  public:
   // inputs
-  Input Flip{[this](Value&) { setState(!on_); }};
-  Input SwitchOff{[this](Value&) {
+  Input Flip{[&](Value&) { setState(!on_); }};
+  Input SwitchOff{[&](Value&) {
     if (on_) setState(false);
   }};
   // outputs

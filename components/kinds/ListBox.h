@@ -1,6 +1,6 @@
 #pragma once
 // A list box: Add appends an item, Select selects by index (outside the list clears the
-// selection) and fires nothing; a change the user makes fires Chosen with the index.
+// selection) and fires none; a change the user makes fires Chosen with the index.
 
 #include <memory>
 
@@ -13,12 +13,12 @@ namespace zelmo::kinds {
 class ListBox : public ControlPoints {
  public:
   // inputs
-  Input Add{[this](Value& v) { list_->addItem(v.toText()); }};
-  Input Select{[this](Value& v) { list_->select(v.toInteger()); }};
+  Input Add{[&](Value& v) { list_->addItem(v.toText()); }};
+  Input Select{[&](Value& v) { list_->select(v.toInteger()); }};
   // outputs
   Output Chosen;
   // data points
-  DataOut Count{[this] { return Value(list_->count()); }};
+  DataOut Count{[&] { return Value(list_->count()); }};
 
   ListBox(platform::Windows& windows, platform::Container& parent, const Look& look)
       : ListBox(windows.createListBox(parent), look) {}
@@ -27,7 +27,7 @@ class ListBox : public ControlPoints {
   ListBox(std::unique_ptr<platform::ListBox> list, const Look& look)
       : ControlPoints(*list), list_(std::move(list)) {
     applyLook(*list_, look);
-    list_->onUserChoice([this](int index) { Chosen.fire(Value(index)); });
+    list_->onUserChoice([&](int index) { Chosen.fire(Value(index)); });
   }
 
   std::unique_ptr<platform::ListBox> list_;

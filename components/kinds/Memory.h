@@ -8,9 +8,9 @@ namespace zelmo::kinds {
 class Memory {
  public:
   // inputs
-  Input Set{[this](zelmo::Value& v) { value_ = v.head(); }};
+  Input Set{[&](zelmo::Value& v) { value_ = v.head(); }};
   // data points
-  DataOut Value{[this] { return value_; }};
+  DataOut Value{[&] { return value_; }};
 
   explicit Memory(zelmo::Value initial = zelmo::Value()) : value_(std::move(initial)) {}
 

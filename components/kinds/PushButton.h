@@ -21,7 +21,7 @@ class PushButton : public ControlPoints {
   PushButton(std::unique_ptr<platform::Button> button, const Look& look)
       : ControlPoints(*button), button_(std::move(button)) {
     applyLook(*button_, look);
-    button_->onClick([this] { Click.fire(); });
+    button_->onClick([&] { Click.fire(); });
   }
 
  private:

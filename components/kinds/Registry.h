@@ -1,7 +1,7 @@
 #pragma once
 // Run entry writer: Write makes the program start with the user's session, under its value
 // name, with the program file read through Data. When the entry cannot be written, the
-// error box shows the failure once; nothing is retried.
+// error box shows the failure once; none is retried.
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace zelmo::kinds {
 class Registry {
  public:
   // inputs
-  Input Write{[this](Value& v) { write(v); }};
+  Input Write{[&](Value& v) { write(v); }};
   // data points
   DataIn Data;
 

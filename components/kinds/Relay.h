@@ -9,7 +9,7 @@ namespace zelmo::kinds {
 class Relay {
  public:
   // inputs
-  Input Do{[this](Value& v) { Result.fire(readOperand(Data, fallback_, v)); }};
+  Input Do{[&](Value& v) { Result.fire(readOperand(Data, fallback_, v)); }};
   // outputs
   Output Result;
   // data points

@@ -19,8 +19,8 @@ namespace zelmo::kinds {
 class SettingsStore {
  public:
   // inputs
-  Input LoadSettings{[this](Value&) { load(); }};
-  Input SaveSettings{[this](Value&) { save(); }};
+  Input LoadSettings{[&](Value&) { load(); }};
+  Input SaveSettings{[&](Value&) { save(); }};
 
   // The reading of a key is taken into a buffer of 2048 bytes with its terminating zero.
   static constexpr size_t kMaxValueBytes = 2047;

@@ -12,9 +12,9 @@ namespace zelmo::kinds {
 class SettingsVariable {
  public:
   // inputs
-  Input Store{[this](zelmo::Value& v) { cell_ = v.head(); }};
+  Input Store{[&](zelmo::Value& v) { cell_ = v.head(); }};
   // data points
-  DataOut Value{[this] { return cell_; }};
+  DataOut Value{[&] { return cell_; }};
 
   explicit SettingsVariable(std::string_view name) : cell_(GlobalVars::cell(name)) {}
 

@@ -12,7 +12,7 @@ namespace zelmo::kinds {
 class ShellOpen {
  public:
   // inputs
-  Input Open{[this](Value&) { desktop_.open(target_); }};
+  Input Open{[&](Value&) { desktop_.open(target_); }};
 
   ShellOpen(platform::Desktop& desktop, std::string target)
       : desktop_(desktop), target_(std::move(target)) {}

@@ -1,6 +1,6 @@
 #pragma once
 // Two-value switch: Flip reverses the state, makes the value of the new state current and
-// fires Changed with it. It starts off, with the off value current; that fires nothing.
+// fires Changed with it. It starts off, with the off value current; that fires none.
 
 #include "components/core/Points.h"
 
@@ -9,11 +9,11 @@ namespace zelmo::kinds {
 class Switch {
  public:
   // inputs
-  Input Flip{[this](zelmo::Value&) { flip(); }};
+  Input Flip{[&](zelmo::Value&) { flip(); }};
   // outputs
   Output Changed;
   // data points
-  DataOut Value{[this] { return current(); }};
+  DataOut Value{[&] { return current(); }};
 
   Switch(zelmo::Value onValue, zelmo::Value offValue)
       : onValue_(std::move(onValue)), offValue_(std::move(offValue)) {}

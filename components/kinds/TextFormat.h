@@ -13,12 +13,12 @@ namespace zelmo::kinds {
 class TextFormat {
  public:
   // inputs
-  Input Format{[this](Value& v) { format(v); }};
+  Input Format{[&](Value& v) { format(v); }};
   // outputs
   Output Result;
   // data points
   std::vector<DataIn> Arg;  // %1 is Arg[0]
-  DataOut Text{[this] { return Value(text_); }};
+  DataOut Text{[&] { return Value(text_); }};
 
   TextFormat(std::string mask, int arguments)
       : Arg(static_cast<size_t>(arguments)), mask_(std::move(mask)) {}

@@ -1,6 +1,6 @@
 #pragma once
 // String split at the first separator: Left fires with the text before it, then Right with
-// everything after it.
+// all after it.
 
 #include <string>
 
@@ -11,12 +11,12 @@ namespace zelmo::kinds {
 class TextPart {
  public:
   enum class Missing {
-    FireNothing,  // a text without the separator goes nowhere
+    FireNone,     // a text without the separator goes nowhere
     WholeIsLeft,  // the whole text is the left part, the right part is empty
   };
 
   // inputs
-  Input Split{[this](Value& v) { split(v); }};
+  Input Split{[&](Value& v) { split(v); }};
   // outputs
   Output Left;
   Output Right;
@@ -30,7 +30,7 @@ class TextPart {
     std::string text = readOperand(Text, Value(), run).toText();
     size_t at = text.find(separator_);
     if (at == std::string::npos) {
-      if (missing_ == Missing::FireNothing) return;
+      if (missing_ == Missing::FireNone) return;
       Left.fire(Value(text));
       Right.fire(Value(std::string()));
       return;

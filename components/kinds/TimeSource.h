@@ -12,8 +12,8 @@ namespace zelmo::kinds {
 class TimeSource {
  public:
   // data points
-  DataOut Text{[this] { return Value(fill(format_, clock_.now())); }};
-  DataOut Day{[this] { return Value(dayNumber()); }};
+  DataOut Text{[&] { return Value(fill(format_, clock_.now())); }};
+  DataOut Day{[&] { return Value(dayNumber()); }};
 
   TimeSource(const platform::Clock& clock, std::string format)
       : clock_(clock), format_(std::move(format)) {}

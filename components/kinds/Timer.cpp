@@ -3,7 +3,7 @@
 namespace zelmo::kinds {
 
 Timer::Timer(platform::Timers& timers, int intervalMs, Starts starts)
-    : timer_(timers.createTimer(intervalMs, [this] { onTick(); })) {
+    : timer_(timers.createTimer(intervalMs, [&] { onTick(); })) {
   if (starts == Starts::Running) timer_->start();
 }
 

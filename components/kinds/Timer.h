@@ -14,8 +14,8 @@ class Timer {
   enum class Starts { Stopped, Running };
 
   // inputs
-  Input Start{[this](Value&) { timer_->start(); }};
-  Input Stop{[this](Value&) { timer_->stop(); }};
+  Input Start{[&](Value&) { timer_->start(); }};
+  Input Stop{[&](Value&) { timer_->stop(); }};
   // outputs
   Output Tick;
 

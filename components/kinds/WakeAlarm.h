@@ -13,9 +13,9 @@ namespace zelmo::kinds {
 class WakeAlarm {
  public:
   // inputs
-  Input Arm{[this](Value&) { arm(); }};
-  Input Ringing{[this](Value&) { alarm_.ringing(); }};
-  Input Disarm{[this](Value&) { alarm_.disarm(); }};
+  Input Arm{[&](Value&) { arm(); }};
+  Input Ringing{[&](Value&) { alarm_.ringing(); }};
+  Input Disarm{[&](Value&) { alarm_.disarm(); }};
   // data points
   DataIn Moment;
 

@@ -11,7 +11,7 @@ namespace zelmo::kinds {
 class WindowTools {
  public:
   // inputs
-  Input SetOnTop{[this](Value& v) { setOnTop(v); }};
+  Input SetOnTop{[&](Value& v) { setOnTop(v); }};
   // data points
   DataIn Window;  // the window's native handle, as an integer
 

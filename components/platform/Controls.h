@@ -73,9 +73,9 @@ struct EditStyle {
 class ListBox : public Control {
  public:
   virtual void addItem(const std::string& text) = 0;
-  // An index outside the list clears the selection. Fires nothing.
+  // An index outside the list clears the selection. Fires none.
   virtual void select(int index) = 0;
-  virtual int selected() const = 0;  // -1 when nothing is selected
+  virtual int selected() const = 0;  // -1 when none is selected
   virtual int count() const = 0;
   // Fired only by a change of selection that the user makes with mouse or keyboard.
   virtual void onUserChoice(std::function<void(int index)> handler) = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Everything the scheme asks of the operating system, in one bundle handed to the
+// All the scheme asks of the operating system, in one bundle handed to the
 // main window. Each backend (Qt on Linux, the test backend, Win32) provides all of it.
 
 #include "components/platform/NoWakeAlarm.h"

@@ -37,7 +37,7 @@ class Timers {
 class Files {
  public:
   virtual ~Files() = default;
-  // The whole file, or nothing when it is missing, unreadable or a directory.
+  // The whole file, or none when it is missing, unreadable or a directory.
   virtual std::optional<std::string> readWhole(const std::string& path) const = 0;
   // Replaces the file so that a failure at any moment leaves the old one whole.
   virtual bool replaceWhole(const std::string& path, const std::string& bytes) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Tone output for the melody player. A session is made when playback starts and is then
 // used and released on the player thread; its waits end at once when the stop signal is
-// raised. Nothing here may make the window thread wait on a device: a device that hangs
+// raised. None here may make the window thread wait on a device: a device that hangs
 // holds only the player thread of its own session.
 
 #include <chrono>
@@ -32,9 +32,9 @@ class StopSignal {
   bool waitFor(int ms) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms),
-                             [this] { return raised_; });
+                             [&] { return raised_; });
   }
-  // A session that waits on its device (a poll on a sound stream) rather than on this
+  // A session that waits on its device (a poll on a sound stream) rather than on that
   // signal gives it the means to wake that wait: called at the raise, on the raising
   // thread, and at once when the signal is raised already, so it must only signal and
   // return. An empty function takes it back.

@@ -15,7 +15,7 @@ class WakeAlarm {
   // The moment has come: the request is withdrawn, and the computer and its display stay
   // on until disarm(). Called on every ringing tick.
   virtual void ringing() = 0;
-  // Withdraws the request and lets the computer sleep again; nothing when none is held.
+  // Withdraws the request and lets the computer sleep again; none when none is held.
   virtual void disarm() = 0;
 };
 

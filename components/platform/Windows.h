@@ -31,7 +31,7 @@ class Windows {
   virtual Color systemColor(SystemColor role) const = 0;
 
   // A modal box with the text and a single OK button; returns when it is closed.
-  // Timers go on ticking meanwhile. Owned by the given window, or by nothing.
+  // Timers go on ticking meanwhile. Owned by the given window, or by none.
   virtual void messageBox(MainWindow* owner, const std::string& text, const std::string& title) = 0;
 
   // Runs the message loop until the main window has closed.

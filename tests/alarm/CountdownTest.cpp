@@ -30,7 +30,7 @@ const Line kLines[] = {
     {"all four units", remainingFor(1, 2, 3, 4), "1 день 2 часа 3 минуты 4 секунды"},
     {"no days, no minutes", remainingFor(0, 5, 0, 7), " 5 часов  7 секунд"},
     {"less than a minute", remainingFor(0, 0, 0, 42), "   42 секунды"},
-    {"days and nothing else", remainingFor(3, 0, 0, 0), "3 дня   0 секунд"},
+    {"days and none else", remainingFor(3, 0, 0, 0), "3 дня   0 секунд"},
     {"zero seconds named", remainingFor(21, 11, 1, 0), "21 день 11 часов 1 минута 0 секунд"},
     {"exactly one day", 1.0, "1 день   0 секунд"},
     {"under a second", 0.3 / 86400, "   0 секунд"},

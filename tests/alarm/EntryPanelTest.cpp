@@ -95,7 +95,7 @@ TEST_F(EntryPanelTest, MomentIsEmptyBeforeTheFirstSet) {
   EXPECT_EQ(moment.toReal(), 0.0);
 }
 
-TEST_F(EntryPanelTest, PickersChangedAfterSetChangeNothingUntilTheNextSet) {
+TEST_F(EntryPanelTest, PickersChangedAfterSetChangeNoneUntilTheNextSet) {
   std::string latched = momentFor({2024, 12, 31, 0, 0, 0, 0}, {2024, 3, 5, 6, 0, 0, 0});
   datePicker().value = {2025, 1, 2, 0, 0, 0, 0};
   timePicker().value = {2024, 3, 5, 18, 0, 0, 0};

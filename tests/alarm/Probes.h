@@ -12,7 +12,7 @@ namespace zelmo::alarmtest {
 struct Source {
   Value value;
   int pulls = 0;
-  DataOut out{[this] {
+  DataOut out{[&] {
     ++pulls;
     return value;
   }};
@@ -21,7 +21,7 @@ struct Source {
 // Keeps every value fired into it.
 struct Recorder {
   std::vector<Value> values;
-  Input in{[this](Value& v) { values.push_back(v.head()); }};
+  Input in{[&](Value& v) { values.push_back(v.head()); }};
 };
 
 // Days left for whole counts, plus half a second, as a tick between two seconds sees it.

@@ -69,7 +69,7 @@ TEST_F(QuantityWordsTest, TheTableOfCounts) {
   }
 }
 
-TEST_F(QuantityWordsTest, TeensTakeTheThirdForm) {
+TEST_F(QuantityWordsTest, TeensTakeTheManyForm) {
   const char* many[kUnits] = {"секунд", "минут", "часов", "дней"};
   for (int n : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 111, 112, 113, 114})
     for (int unit = 0; unit < kUnits; ++unit)

@@ -30,7 +30,7 @@ class SplitTest : public ::testing::Test {
   int errors = 0;
   Source remaining;
   Recorder done;
-  RemainingSplit split{[this](const std::string&) { ++errors; }};
+  RemainingSplit split{[&](const std::string&) { ++errors; }};
 };
 
 TEST_F(SplitTest, CountsOfTheRemainingTime) {
@@ -43,7 +43,7 @@ TEST_F(SplitTest, CountsOfTheRemainingTime) {
       {"a day and a half", 1.5, 1, 12, 0, 0},
       {"one hour", 1.0 / 24, 0, 1, 0, 0},
       {"a hair below one hour", 1.0 / 24 - 1e-12, 0, 0, 59, 59},
-      {"just above nothing", 1e-6, 0, 0, 0, 0},
+      {"just above none", 1e-6, 0, 0, 0, 0},
       {"a whole number of days", 3.0, 3, 0, 0, 0},
       {"the last second of a day", (86399.5) / 86400, 0, 23, 59, 59},
       {"mixed counts", alarmtest::remainingFor(21, 11, 1, 0), 21, 11, 1, 0},

@@ -28,7 +28,7 @@ class Alarm : public SchemeFixture {
   }
 };
 
-TEST_F(Alarm, WithoutStartNothingEverRings) {
+TEST_F(Alarm, WithoutStartNoneEverRings) {
   platform::Color before = link().background;
   test.clock.advance(60000);
   EXPECT_EQ(countdown().text, "0 дней 0 часов 0 минут");
@@ -79,7 +79,7 @@ TEST_F(Alarm, AMomentExactlyEqualToNowRings) {
   EXPECT_EQ(link().background, kRinging);
 }
 
-TEST_F(Alarm, PickersChangedAfterStartChangeNothing) {
+TEST_F(Alarm, PickersChangedAfterStartChangeNone) {
   setAlarm({2024, 3, 5, 7, 9, 9, 500});
   start();
   setAlarm({2024, 3, 5, 6, 0, 0, 0});
@@ -87,7 +87,7 @@ TEST_F(Alarm, PickersChangedAfterStartChangeNothing) {
   EXPECT_EQ(tick(), "   58 секунд");
 }
 
-TEST_F(Alarm, StartTwiceWithinASecondDoesNotMoveTheNextTick) {
+TEST_F(Alarm, StartTwiceInsideASecondDoesNotMoveTheNextTick) {
   setAlarm({2024, 3, 5, 7, 9, 9, 500});
   start();
   test.clock.advance(600);

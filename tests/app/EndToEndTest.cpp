@@ -42,7 +42,7 @@ TEST_F(EndToEnd, StartUpSelectsAndPreparesTheRememberedMelody) {
   EXPECT_EQ(countLabel().text, "Мелодий в базе - 3 шт.");
   EXPECT_TRUE(test.windows.mainWindow()->shown);
 
-  ringOnce();  // no choice made in this run: the remembered melody rings
+  ringOnce();  // no choice made in that run: the remembered melody rings
   ASSERT_TRUE(test.tones.waitForRecords(4));
   auto records = test.tones.records();
   EXPECT_EQ(records[0], (ToneRecord{0, 100, 0}));
@@ -53,7 +53,7 @@ TEST_F(EndToEnd, StartUpSelectsAndPreparesTheRememberedMelody) {
   EXPECT_TRUE(test.tones.waitUntilClosed());
 }
 
-TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNothingAndRingsSilently) {
+TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNoneAndRingsSilently) {
   run(nullptr);
   EXPECT_EQ(list().selected, -1);
   ringOnce();
@@ -141,7 +141,7 @@ TEST_F(EndToEnd, StartAfterAnOddNumberOfRingingTicksStartsTheMelodyAtOnce) {
   button("СТОП").click();
 }
 
-TEST_F(EndToEnd, StartAfterAnEvenNumberOfRingingTicksStartsNothing) {
+TEST_F(EndToEnd, StartAfterAnEvenNumberOfRingingTicksStartsNone) {
   run("[save]\r\nмелодия=0\r\n");
   ringOnce();
   test.clock.advance(1000);  // two ringing ticks: the toggle is off again

@@ -109,7 +109,7 @@ TEST_F(MainWindow, EveryControlOfTheTable) {
   EXPECT_TRUE(countLabel->labelStyle.autoSize);
 }
 
-TEST_F(MainWindow, NothingFiredWhileBuildingReachesAnyone) {
+TEST_F(MainWindow, NoneFiredWhileBuildingReachesAnyone) {
   build();
   EXPECT_FALSE(EventDelivery::isOn());
   TestControl* time = test.windows.nth(ControlKind::Label, 1);  // the panel's time label

@@ -41,7 +41,7 @@ TEST_F(Options, SizeTogglesWidenAndCollapseWithTheirCaptions) {
 
 TEST_F(Options, FirstRunWritesTheSettingsFileAtClosing) {
   run();
-  EXPECT_TRUE(test.memoryFiles.files.empty()) << "nothing is written while the program runs";
+  EXPECT_TRUE(test.memoryFiles.files.empty()) << "none is written while the program runs";
   window().close();
   EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=4\r\nповерх всех окон=1\r\n");
 }

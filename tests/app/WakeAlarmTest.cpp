@@ -28,7 +28,7 @@ TEST_F(WakeUp, StartArmsForTheLatchedMomentAndStartAgainReplacesIt) {
   EXPECT_EQ(calls(), Calls{"arm 2024-03-06 06:30:15.000"});
   setAlarm({2024, 3, 7, 5, 0, 0, 0});
   test.clock.advance(3000);
-  EXPECT_EQ(calls().size(), 1u) << "the pickers alone change nothing, nor do counting ticks";
+  EXPECT_EQ(calls().size(), 1u) << "the pickers alone change none, nor do counting ticks";
   start();
   EXPECT_EQ(calls().back(), "arm 2024-03-07 05:00:00.000");
 }

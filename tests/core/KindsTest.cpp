@@ -23,7 +23,7 @@ class Kinds : public ::testing::Test {
 // Collects what an output fires.
 struct Sink {
   std::vector<Value> got;
-  Input in{[this](Value& v) { got.push_back(v); }};
+  Input in{[&](Value& v) { got.push_back(v); }};
 };
 
 double evaluate(const std::string& formula, std::vector<double> args = {}) {
@@ -165,7 +165,7 @@ TEST_F(Kinds, HubGivesEachOutputItsOwnCopyInOrder) {
   });
   Input second([&](Value& v) { order.push_back("b:" + v.toText()); });
   connect(hub.Out[0], consumer);
-  connect(hub.Out[1], second);  // output 2 is unwired: nothing happens
+  connect(hub.Out[1], second);  // output 2 is unwired: none happens
   Value chain("x");
   chain.append(Value("y"));
   hub.Event(chain);
@@ -190,7 +190,7 @@ TEST_F(Kinds, SwitchStartsOffSilentlyAndAlternates) {
 }
 
 TEST_F(Kinds, StrPartSplitsAtTheFirstSeparator) {
-  kinds::TextPart split(' ', kinds::TextPart::Missing::FireNothing);
+  kinds::TextPart split(' ', kinds::TextPart::Missing::FireNone);
   Sink left, right;
   connect(split.Left, left.in);
   connect(split.Right, right.in);

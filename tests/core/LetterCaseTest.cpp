@@ -10,7 +10,7 @@
 namespace zelmo {
 namespace {
 
-TEST(LetterCase, EveryLowerCaseLetterOfThePageAndNothingElse) {
+TEST(LetterCase, EveryLowerCaseLetterOfThePageAndNoneElse) {
   const std::string lower =
       "abcdefghijklmnopqrstuvwxyzабвгдеёжзийклмнопрстуфхцчшщъыьэюяђѓєѕіїјљњћќўџґ";
   const std::string upper =

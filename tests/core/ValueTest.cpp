@@ -84,7 +84,7 @@ TEST(ValueReal, LenientTextReading) {
 }
 
 // Texts at the ends of the double range: the digits and the exponent are one number,
-// rounded once; zero stays zero whatever the exponent, and nothing reads as NaN.
+// rounded once; zero stays zero whatever the exponent, and none reads as NaN.
 TEST(ValueReal, ExtremeTexts) {
   const std::string oneAnd309Zeros = "1" + std::string(309, '0');
   const std::string tinyFraction = "0." + std::string(400, '0') + "1";
@@ -132,10 +132,10 @@ TEST(ValueChain, CopiesCarryTheChainAndConsumingMovesAlong) {
 
 TEST(Operand, ThreeRules) {
   DataOut answer([] { return Value(5); });
-  DataOut nothing([] { return Value::breakValue(); });
+  DataOut none([] { return Value::breakValue(); });
   DataIn wired, wiredToBreak, unwired;
   connect(wired, answer);
-  connect(wiredToBreak, nothing);
+  connect(wiredToBreak, none);
 
   Value run(1);
   run.append(Value(2));
@@ -156,7 +156,7 @@ TEST(Wires, UnwiredPointsAndDeliverySwitch) {
   int received = 0;
   Input target([&](Value& v) { received += v.toInteger(); });
   Output out;
-  out.fire(Value(1));  // nothing wired: nothing happens
+  out.fire(Value(1));  // none wired: none happens
   connect(out, target);
 
   EventDelivery::switchOff();

@@ -61,7 +61,7 @@ TEST(SevenSegment, TimeTextLightsTheRightSegmentsInTheRightCells) {
   EXPECT_EQ(cell(4, 9).segments(canvas), "abcdef.");  // 0
   EXPECT_EQ(cell(5, 9).segments(canvas), "abcdefg");  // 8
   EXPECT_EQ(cell(8, 9).segments(canvas), "abcd.fg");  // 9 with its bottom bar
-  // The colon: two dots, at a quarter and three quarters of the height, nothing between.
+  // The colon: two dots, at a quarter and three quarters of the height, none between.
   Cell colon = cell(3, 9);
   EXPECT_TRUE(colon.lit(canvas, 7, 6));
   EXPECT_TRUE(colon.lit(canvas, 7, 18));
@@ -88,7 +88,7 @@ TEST(SevenSegment, EveryDigitAndSign) {
   }
 }
 
-TEST(SevenSegment, UnknownCharactersAndPointsDrawNothingOrADot) {
+TEST(SevenSegment, UnknownCharactersAndPointsDrawNoneOrADot) {
   testing::PixelCanvas canvas(155, 25);
   drawSevenSegment(canvas, "x A.", kLit, kBack);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cell(i, 4).litPixels(canvas), 0) << i;

@@ -33,7 +33,7 @@ class TimePanelTest : public ::testing::Test {
   testing::TestPlatform test;
   kinds::TimeSource timeSource{test.clock, "D.M.Y  h:m:s"};
   int digitStyle = 0;
-  DataOut style{[this] { return Value(digitStyle); }};
+  DataOut style{[&] { return Value(digitStyle); }};
   std::unique_ptr<platform::MainWindow> window;
   std::unique_ptr<TimePanel> panel;
 };
@@ -86,7 +86,7 @@ TEST_F(TimePanelTest, TheDisplayTimerTicksEverySecond) {
 TEST_F(TimePanelTest, DigitStyleChoosesTheDisplayAtTheNextTick) {
   panel->ShowTime();
   digitStyle = 1;
-  EXPECT_FALSE(digitsOnTop()) << "nothing changes before the next tick";
+  EXPECT_FALSE(digitsOnTop()) << "none changes before the next tick";
   test.clock.advance(1000);
   EXPECT_TRUE(digitsOnTop());
   EXPECT_EQ(digits().repaints, 1);

@@ -47,9 +47,9 @@ class MelodyBase : public ::testing::Test {
   kinds::FanOut choiceFanOut{2};
   std::vector<std::string> events;
   std::vector<int> chosen;
-  Input nameSeen{[this](Value& v) { events.push_back("name " + v.toText()); }};
-  Input notesSeen{[this](Value& v) { events.push_back("notes " + v.toText()); }};
-  Input choiceSeen{[this](Value& v) { chosen.push_back(v.toInteger()); }};
+  Input nameSeen{[&](Value& v) { events.push_back("name " + v.toText()); }};
+  Input notesSeen{[&](Value& v) { events.push_back("notes " + v.toText()); }};
+  Input choiceSeen{[&](Value& v) { chosen.push_back(v.toInteger()); }};
 
   MelodyBase() {
     platform.tones.setLimit(2);
@@ -110,7 +110,7 @@ TEST_F(MelodyBase, WithoutABaseThereAreNoMelodiesAndNoSound) {
   EXPECT_EQ(firstTone(), (ToneRecord{0, 100, 100}));
 }
 
-TEST_F(MelodyBase, AnEmptyBaseOrOneWithoutMelodiesGivesNothing) {
+TEST_F(MelodyBase, AnEmptyBaseOrOneWithoutMelodiesGivesNone) {
   for (const char* base : {"", "\r\n\r\n", "заголовок\r\nбез=мелодий\r\n"}) {
     load(std::string(base));
     EXPECT_EQ(count(), 0) << base;

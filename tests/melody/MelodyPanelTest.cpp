@@ -27,7 +27,7 @@ class MelodyPanelTest : public ::testing::Test {
   std::unique_ptr<platform::MainWindow> window = windows.createMainWindow();
   MelodyPanel panel{windows, *window};
   std::vector<int> chosen;
-  Input chosenSeen{[this](Value& v) { chosen.push_back(v.toInteger()); }};
+  Input chosenSeen{[&](Value& v) { chosen.push_back(v.toInteger()); }};
 };
 
 TEST_F(MelodyPanelTest, LayoutRows) {
@@ -58,7 +58,7 @@ TEST_F(MelodyPanelTest, LayoutRows) {
   EXPECT_EQ(panel.Count().toInteger(), 0);
 }
 
-TEST_F(MelodyPanelTest, SelectionByTheProgramFiresNothing) {
+TEST_F(MelodyPanelTest, SelectionByTheProgramFiresNone) {
   for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(Value(name));
   EXPECT_EQ(panel.Count().toInteger(), 3);
   struct Case {
@@ -81,7 +81,7 @@ TEST_F(MelodyPanelTest, OnlyTheUsersChangeFiresChosen) {
   for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(Value(name));
   panel.SelectIndex(Value(2));
   list().choose(0);
-  list().choose(0);  // no change: nothing
+  list().choose(0);  // no change: none
   list().choose(2);
   EXPECT_EQ(chosen, (std::vector<int>{0, 2}));
 }

@@ -205,7 +205,7 @@ TEST(Player, PrepareWhilePlayingGoesOnAtTheNextPosition) {
   EXPECT_EQ(tones.sessionsOpened(), 1);
 }
 
-TEST(Player, StopEndsALongToneAndNothingIsPlayedAfterIt) {
+TEST(Player, StopEndsALongToneAndNoneIsPlayedAfterIt) {
   SteppedToneDevice tones;
   MelodyPlayer player(tones);
   player.AddMelody(Value("C,60000,D,100"));
@@ -222,7 +222,7 @@ TEST(Player, StopLetsTheSessionGoAndStartOpensANewOne) {
   MelodyPlayer player(tones);
   player.AddMelody(Value("C,100"));
   player.Prepare(Value(0));
-  player.Stop();  // idle: nothing happens
+  player.Stop();  // idle: none happens
   EXPECT_EQ(tones.sessionsOpened(), 0);
   player.Start();
   ASSERT_TRUE(tones.waitForRecords(2));
@@ -294,7 +294,7 @@ TEST(Player, AHungDeviceHoldsOnlyItsOwnSession) {
     ASSERT_TRUE(tones.waitForRecords(3));
     EXPECT_TRUE(tones.isStalled());
     EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Stop(); }));
-    // Let go, the stopped session plays nothing more and closes.
+    // Let go, the stopped session plays none more and closes.
     tones.release();
     EXPECT_TRUE(tones.waitUntilClosed());
     EXPECT_EQ(tones.sessionsOpened(), 2);

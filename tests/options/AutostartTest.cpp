@@ -145,7 +145,7 @@ class AutostartBlockTest : public ::testing::Test {
 
   testing::TestDesktop desktop;
   std::vector<std::string> boxes;
-  StartWithSystem autostart{desktop, [this](const std::string& text) { boxes.push_back(text); }};
+  StartWithSystem autostart{desktop, [&](const std::string& text) { boxes.push_back(text); }};
 };
 
 TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {

@@ -8,7 +8,7 @@
 namespace zelmo::testing {
 
 // The arguments of an Exec value as a launcher reads them: the string escapes first, then
-// the quoting of the Exec key, then "%%". Nothing when the value breaks the rules.
+// the quoting of the Exec key, then "%%". None when the value breaks the rules.
 inline std::optional<std::vector<std::string>> execArguments(const std::string& value) {
   std::string exec;
   for (size_t i = 0; i < value.size(); ++i) {

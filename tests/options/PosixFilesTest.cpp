@@ -33,7 +33,7 @@ class PosixFilesTest : public ::testing::Test {
   posix::PosixFiles files;
 };
 
-TEST_F(PosixFilesTest, ReadsWholeFilesAndNothingElse) {
+TEST_F(PosixFilesTest, ReadsWholeFilesAndNoneElse) {
   const std::string bytes("a\0b\r\n\xE9", 6);
   writeNative(path("f"), bytes);
   EXPECT_EQ(files.readWhole(path("f")), bytes);
@@ -167,7 +167,7 @@ TEST_F(PosixFilesTest, AFileWithSeveralHardLinksIsDetachedFromThem) {
 }
 
 // Saves killed at moments spread over the whole save: the file is always one whole version,
-// and after the next save nothing but the file is left.
+// and after the next save none but the file is left.
 TEST_F(PosixFilesTest, ASaveKilledAtAnyMomentLeavesNoTemporaryFile) {
   const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
   writeNative(path("f"), versions[0]);
@@ -190,7 +190,7 @@ TEST_F(PosixFilesTest, ASaveKilledAtAnyMomentLeavesNoTemporaryFile) {
   }
 }
 
-// Only temporary files of this file's own pattern are removed, and only when the process
+// Only temporary files of that file's own pattern are removed, and only when the process
 // that made them is gone.
 TEST_F(PosixFilesTest, StaleTemporaryFilesOfOursAreRemovedAtTheNextSave) {
   const pid_t gone = ::fork();

@@ -158,7 +158,7 @@ TEST_P(ProgramFolderTest, TheAutostartEntryStartsTheRealProgram) {
   EXPECT_EQ(readNative(mark), "started\n") << *entry;
 }
 
-// The real program path: this test program, copied into the folder, reports where it is.
+// The real program path: that test program, copied into the folder, reports where it is.
 TEST_P(ProgramFolderTest, TheProgramFindsItsOwnPath) {
   const std::string copy = folder + "/zelmo";
   std::filesystem::copy_file("/proc/self/exe", copy);

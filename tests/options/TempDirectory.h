@@ -1,6 +1,6 @@
 #pragma once
 // Real files for the tests: a fresh directory under the system's temporary directory,
-// removed with everything in it at the end; files written and read by their file-system
+// removed with all in it at the end; files written and read by their file-system
 // (UTF-8) paths; and locations made unwritable in a way that also holds for root.
 
 #include <fcntl.h>

@@ -96,7 +96,7 @@ TEST_F(OnTopOptionTest, AStoredOptionTicksTheBoxAndPutsTheWindowOnTop) {
   EXPECT_TRUE(desktop.topmostCalls.back().topmost);
 }
 
-TEST_F(OnTopOptionTest, AnOptionThatIsOffChangesNothingAtStartUp) {
+TEST_F(OnTopOptionTest, AnOptionThatIsOffChangesNoneAtStartUp) {
   for (Value stored : {Value("0"), Value(""), Value(), Value("no"), Value(0)}) {
     option.Store(stored);
     recall.Recall(Value());

@@ -90,7 +90,7 @@ TEST_F(XdgPlaces, AnInstalledProgramKeepsTheSettingsInTheUsersConfiguration) {
   };
   for (const Case& c : cases) {
     c.configHome ? config.set(c.configHome) : config.unset();
-    // Looking, for reading, makes nothing.
+    // Looking, for reading, makes none.
     EXPECT_EQ(posix::settingsDirectory(programDirectory(), false), c.expected);
     EXPECT_FALSE(std::filesystem::exists(dir / "home/.config"));
   }

@@ -64,7 +64,7 @@ TEST_P(EveryControl, TakesItsBoundsInTheParentsClientArea) {
   EXPECT_EQ(widget->geometry(), QRect(208, 60, 97, 21));
 }
 
-TEST_P(EveryControl, ShowsWithItsParentUntilHidden) {
+TEST_P(EveryControl, ShowsAlongsideItsParentUntilHidden) {
   auto control = create();
   showMain();
   EXPECT_TRUE(widgetOf(*control)->isVisible());

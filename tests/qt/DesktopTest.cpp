@@ -37,7 +37,7 @@ TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
   }
 }
 
-TEST_F(Topmost, AWindowNotYetShownTakesTheStateWithIt) {
+TEST_F(Topmost, AWindowNotYetShownTakesTheStateAlong) {
   const int64_t handle = main->handle();
   desktop.setTopmost(handle, true);
   EXPECT_FALSE(mainWidget().isVisible());
@@ -45,7 +45,7 @@ TEST_F(Topmost, AWindowNotYetShownTakesTheStateWithIt) {
   EXPECT_EQ(main->handle(), handle);
 }
 
-TEST_F(Topmost, UnknownHandleChangesNothing) {
+TEST_F(Topmost, UnknownHandleChangesNone) {
   desktop.setTopmost(0, true);
   desktop.setTopmost(0x7fff'ffff, false);
   EXPECT_FALSE(mainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -72,7 +72,7 @@ class ListBoxInput : public Input {
     list = windows.createListBox(*main);
     list->setBounds({8, 14, 180, 90});
     for (const char* name : {"Будильник", "Утро в лесу", "Марш", "Ёлочка"}) list->addItem(name);
-    list->onUserChoice([this](int index) { choices.push_back(index); });
+    list->onUserChoice([&](int index) { choices.push_back(index); });
   }
   QListView& widget() { return static_cast<QListView&>(*widgetOf(*list)); }
   QPoint centreOf(int row) { return widget().visualRect(widget().model()->index(row, 0)).center(); }
@@ -91,7 +91,7 @@ TEST_F(ListBoxInput, KeepsItemsInTheOrderAdded) {
   EXPECT_EQ(list->selected(), -1);
 }
 
-TEST_F(ListBoxInput, SelectingByProgramFiresNothing) {
+TEST_F(ListBoxInput, SelectingByProgramFiresNone) {
   list->select(2);
   EXPECT_EQ(list->selected(), 2);
   for (int outside : {-1, 4, 100}) {
@@ -110,7 +110,7 @@ TEST_F(ListBoxInput, ReportsTheUsersMouseAndKeyboardChoices) {
   widget().setFocus();
   QTest::keyClick(&widget(), Qt::Key_Down);
   QTest::keyClick(&widget(), Qt::Key_End);
-  // Clicking the item already chosen changes nothing.
+  // Clicking the item already chosen changes none.
   clickRow(3);
   EXPECT_EQ(choices, (std::vector<int>{1, 2, 3}));
 }
@@ -154,7 +154,7 @@ TEST_F(ListBoxInput, TheUserCannotEmptyTheSelection) {
   EXPECT_EQ(choices, (std::vector<int>{1, 0}));
 }
 
-TEST_F(ListBoxInput, FocusAloneChoosesNothing) {
+TEST_F(ListBoxInput, FocusAloneChoosesNone) {
   widget().setFocus();
   QCoreApplication::processEvents();
   EXPECT_TRUE(choices.empty());

@@ -134,7 +134,7 @@ TEST_F(MessageBox, WithoutOwnerStandsAlone) {
   EXPECT_TRUE(looked);
 }
 
-// The box's own loop goes on delivering timer ticks; the third tick closes it.
+// The box's own loop goes on delivering timer ticks; tick 3 closes it.
 TEST_F(MessageBox, TimersTickWhileItIsOpen) {
   int ticks = 0;
   QtTimer timer(10, [&] {

@@ -28,7 +28,7 @@ TEST_F(Painted, RectanglesAreExact) {
   painted->onPaint([](Canvas& canvas) {
     canvas.fillRect({0, 0, canvas.width(), canvas.height()}, kLightBlue);
     canvas.fillRect({3, 4, 5, 6}, kNavy);
-    canvas.fillRect({10, 10, 0, 5}, kYellow);  // empty: nothing
+    canvas.fillRect({10, 10, 0, 5}, kYellow);  // empty: none
   });
   const QImage image = rendered(*widgetOf(*painted));
   for (int y = 0; y < 25; ++y) {

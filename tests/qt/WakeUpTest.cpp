@@ -66,7 +66,7 @@ class PrivateBus {
 class StandInManager {
  public:
   StandInManager(const QString& address, bool refuses) {
-    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { read(); });
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [&] { read(); });
     QStringList arguments{address};
     if (refuses) arguments << QStringLiteral("refuse");
     process_.start(QStringLiteral(ZELMO_STANDIN_MANAGER), arguments);
@@ -77,7 +77,7 @@ class StandInManager {
   }
 
   bool ready() {
-    return QTest::qWaitFor([this] { return ready_; }, 10000);
+    return QTest::qWaitFor([&] { return ready_; }, 10000);
   }
   // Waits until the call that the test sent last as a marker has been recorded: every call
   // made before it is in the record then.
@@ -138,7 +138,7 @@ class WakeUpOnTheBus : public ::testing::Test {
         manager == Manager::NoBus ? QStringLiteral("unix:path=/nonexistent/bus") : bus.address;
     wake = std::make_unique<SystemdWakeAlarm>(
         QDBusConnection::connectToBus(address, connectionName),
-        [this](const std::string& line) { reports.push_back(line); });
+        [&](const std::string& line) { reports.push_back(line); });
     test = std::make_unique<::zelmo::testing::TestPlatform>(nullptr, wake.get());
     test->clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test->windows.pickerStart = test->clock.now();
@@ -159,7 +159,7 @@ class WakeUpOnTheBus : public ::testing::Test {
     return test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background == 255;
   }
 
-  // Sends a marker call after everything the alarm asked for, on the same connection, and
+  // Sends a marker call after all the alarm asked for, on the same connection, and
   // waits for its answer: the answers to the earlier calls have come then, in order.
   void settle() {
     const QString marker = QStringLiteral("Settle");
@@ -252,10 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
         Withdrawal{"Closing", [](WakeUpOnTheBus& t) { static_cast<WithdrawnBy&>(t).close(); }}),
     [](const ::testing::TestParamInfo<Withdrawal>& info) { return info.param.name; });
 
-// Nothing on the bus to ask, or no bus: the alarm rings on its own, and nothing is said.
+// None on the bus to ask, or no bus: the alarm rings on its own, and none is said.
 class WithoutAManager : public WakeUpOnTheBus, public ::testing::WithParamInterface<Manager> {};
 
-TEST_P(WithoutAManager, TheAlarmStillRingsAndNothingIsReported) {
+TEST_P(WithoutAManager, TheAlarmStillRingsAndNoneIsReported) {
   build(GetParam());
   setAlarm({2024, 3, 5, 7, 8, 11, 0});
   click("СТАРТ");

@@ -10,9 +10,9 @@ namespace {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform says so whenever a window takes a fixed size; nothing to see.
+// The offscreen platform says so whenever a window takes a fixed size; none to see.
 void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (text.contains(QLatin1String("plugin does not support"))) return;
   standardHandler(type, context, text);
 }
 

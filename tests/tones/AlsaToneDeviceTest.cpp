@@ -41,7 +41,7 @@ struct Item {
 };
 
 // Tones, silent waits, the edges of the frequency range and the lengths that give
-// nothing, in one melody, so that every item also shows where the next one starts.
+// none, in one melody, so that every item also shows where the next one starts.
 const std::vector<Item> kMelody = {
     {true, 262, 200}, {false, 0, 100},   {true, 440, 150},  {true, 523, 120},
     {true, 0, 80},    {true, 330, 25},   {true, -5, 40},    {true, 100000, 40},
@@ -135,7 +135,7 @@ TEST_F(AlsaCapture, ToneFadesInAndOut) {
   }
 }
 
-TEST_F(AlsaCapture, RaisedStopWritesNothingMore) {
+TEST_F(AlsaCapture, RaisedStopWritesNoneMore) {
   const Wav wav = capture([](ToneSession& session, StopSignal& stop) {
     stop.raise();
     session.beep(440, 60000);
@@ -254,7 +254,7 @@ class AlsaStopCapture : public ::testing::Test {
   std::vector<char> captured_;
 };
 
-TEST_F(AlsaStopCapture, StopEndsALongToneWithinAFewPeriods) {
+TEST_F(AlsaStopCapture, StopEndsALongToneInsideAFewPeriods) {
   ASSERT_EQ(playAndStop(), int(Stopped));
   const auto wav = readWav(dir_.path("capture.wav"));
   ASSERT_TRUE(wav.has_value());

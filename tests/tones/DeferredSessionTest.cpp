@@ -1,5 +1,5 @@
 // The session that reaches its device at its first tone: the devices tried in order once,
-// the first that opens used, silence without any, and nothing opened after a stop.
+// the first that opens used, silence without any, and none opened after a stop.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(DeferredSession, OpensTheFirstDeviceThereAtItsFirstToneOnly) {
   StopSignal stop;
   auto session = deferredSession(
       stop, {device("A", false, log), device("B", true, log), device("C", true, log)});
-  EXPECT_TRUE(log.empty()) << "nothing is opened before the first tone";
+  EXPECT_TRUE(log.empty()) << "none is opened before the first tone";
   session->beep(440, 10);
   session->sleep(10);
   EXPECT_EQ(log, (Log{"open A", "open B", "B beep 440", "B sleep"}));

@@ -85,12 +85,12 @@ TEST_F(PcSpeaker, MissingDeviceGivesNoSessionAndOpenWaitsInSilence) {
 // A speaker that does not answer (a FIFO here) holds neither the opening nor, past the
 // stop, a tone: one that nobody reads is no speaker, and one whose buffer is full holds the
 // tone until the stop ends it.
-TEST_F(PcSpeaker, ADeviceThatTakesNothingNeverHoldsThePlayerPastTheStop) {
+TEST_F(PcSpeaker, ADeviceThatTakesNoneNeverHoldsThePlayerPastTheStop) {
   const std::string fifo = dir_.path("stuck-spkr");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(PcSpeakerToneDevice(fifo).tryOpen(stop_), nullptr) << "nobody reads it";
 
-  // Held open for reading and writing, and filled up, so that it takes nothing more.
+  // Held open for reading and writing, and filled up, so that it takes none more.
   const int held = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ::fcntl(held, F_SETPIPE_SZ, 4096);

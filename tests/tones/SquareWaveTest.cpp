@@ -80,7 +80,7 @@ TEST(SquareWave, ShortToneStillStartsAndEndsSilent) {
   }
 }
 
-TEST(SquareWave, ZeroHertzIsSilenceAndNoLengthIsNothing) {
+TEST(SquareWave, ZeroHertzIsSilenceAndAZeroLengthGivesNone) {
   const auto silence = renderAll(SquareWave(0, 960, 48000), 480);
   EXPECT_EQ(silence, std::vector<int16_t>(960, 0));
   EXPECT_TRUE(SquareWave(440, 0, 48000).done());

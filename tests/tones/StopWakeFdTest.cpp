@@ -37,7 +37,7 @@ TEST(StopWakeFd, AStopRaisedBeforeIsSeenAtOnce) {
   EXPECT_TRUE(readable(wake));
 }
 
-TEST(StopWakeFd, ARaiseAfterItIsGoneReachesNothing) {
+TEST(StopWakeFd, ARaiseAfterItIsGoneReachesNone) {
   StopSignal stop;
   { StopWakeFd wake(stop); }
   stop.raise();  // a wake-up left behind would write to a closed descriptor

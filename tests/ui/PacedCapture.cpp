@@ -7,7 +7,7 @@
 // the player would write sound as fast as the processor allows; with the pipe shrunk to
 // one page the writer blocks as it would on a device.
 //
-// The FIFO must exist (this program creates nothing but out.raw) and this program must be
+// The FIFO must exist (that program creates none but out.raw) and that program must be
 // running before the writer opens it. Exit 0 after the end of the stream, 1 on a failure.
 
 #include <fcntl.h>
@@ -71,7 +71,7 @@ int openFifo(const char* path) {
 
 // Every millisecond, on an absolute schedule, takes what the card would have played by
 // then. Bytes not there when due are an underrun: the card's clock goes on, and the
-// bytes are taken when they come (nothing the writer wrote is lost).
+// bytes are taken when they come (none the writer wrote is lost).
 bool capture(int in, int out, long long bytesPerSecond) {
   timespec start{};
   ::clock_gettime(CLOCK_MONOTONIC, &start);

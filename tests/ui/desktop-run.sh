@@ -46,7 +46,7 @@ TOP=105
 RATE=48000
 BYTES_PER_SECOND=96000
 
-# Processes of this run, ended by their ids on every exit.
+# Processes of that run, ended by their ids on every exit.
 ZELMO_PID=""
 CAPTURE_PID=""
 LAUNCHED_PID=""
@@ -211,7 +211,7 @@ for expected in "988 360" "831 180" "740 360" "659 180"; do
     continue
   fi
   what="tone $n is $hz Hz for $ms ms (heard $(echo "$heard" | sed 's/ / Hz for /') ms)"
-  # Within 1 Hz, and within one 10 ms period of the stream.
+  # Inside 1 Hz, and inside one 10 ms period of the stream.
   if near "${heard% *}" "$hz" 1 && near "${heard#* }" "$ms" 10; then
     pass "$what"
   else

@@ -58,7 +58,7 @@ dpkg-deb -x "$DEB" "$ROOT" || exit 1
 mkdir -p "$RUN/home" "$RUN/elsewhere" "$RUN/xdg-runtime" "$OUT"
 chmod 700 "$RUN/xdg-runtime"
 
-# The user: "nobody" when this runs as root; else this user, with the directory read-only.
+# The user: "nobody" when that runs as root; else that user, with the directory read-only.
 if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$RUN/home" "$RUN/xdg-runtime"
   AS_USER="setpriv --reuid=nobody --regid=nogroup --clear-groups"
@@ -73,7 +73,7 @@ export XDG_RUNTIME_DIR="$RUN/xdg-runtime"
 # package is installed.
 export XDG_DATA_DIRS="$ROOT/usr/share"
 
-# Everything in the unpacked root, with the content of every file, to see nothing changed.
+# All in the unpacked root, with the content of every file, to see none changed.
 snapshot() { (cd "$ROOT" && find . -printf '%p %m %s\n' | sort && find . -type f -exec md5sum {} + | sort); }
 snapshot >"$RUN/before"
 
@@ -152,7 +152,7 @@ check "the chosen melody $last survives a restart through ~/.config/zelmo/zelmo.
 
 snapshot >"$RUN/after"
 if cmp -s "$RUN/before" "$RUN/after"; then
-  pass "the program's directory and everything unpacked are untouched"
+  pass "the program's directory and all unpacked are untouched"
 else
   fail "the unpacked root is untouched:"
   diff "$RUN/before" "$RUN/after"

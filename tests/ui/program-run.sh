@@ -111,7 +111,7 @@ close_and_wait() {
   fi
 }
 
-# The settings the program writes when nothing was chosen: "[save]", "мелодия=4",
+# The settings the program writes when none was chosen: "[save]", "мелодия=4",
 # "поверх всех окон=1" in Windows-1251, each line ended by CR LF.
 default_settings() {
   printf '[save]\r\n\354\345\353\356\344\350\377=4\r\n\357\356\342\345\360\365 \342\361\345\365 \356\352\356\355=1\r\n'

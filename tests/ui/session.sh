@@ -83,7 +83,7 @@ wait_for() {
   return 0
 }
 
-# Nothing of the real user's is read or written by anything started from here; the home is
+# None of the real user's is read or written by a program started from here; the home is
 # $1, which must exist.
 isolate_user() {
   export HOME="$1"
@@ -114,7 +114,7 @@ start_display() {
 }
 
 # find_window <title pattern> <pid>: sets WINDOW to the visible window of that title, or
-# to nothing once the process has gone.
+# to none once the process has gone.
 WINDOW=""
 find_window() {
   WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)

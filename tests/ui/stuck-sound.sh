@@ -91,7 +91,7 @@ pause_reader() {
   ringing() { [ "$(size_of "$RUN/paused.raw")" -ge $((BYTES_PER_SECOND / 2)) ]; }
   wait_for 20 ringing || fail "the melody rings into the FIFO"
   kill -STOP "$CAPTURE_PID"
-  # The pipe and the stream's buffer fill within a few tens of milliseconds.
+  # The pipe and the stream's buffer fill inside a few tens of milliseconds.
   sleep 0.5
 }
 ring_and_stop pause_reader paused

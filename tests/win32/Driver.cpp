@@ -63,7 +63,7 @@ std::wstring textOf(HWND window) {
 
 std::wstring classOf(HWND window) {
   wchar_t name[128] = {};
-  GetClassNameW(window, name, 128);
+  RealGetWindowClassW(window, name, 128);
   return name;
 }
 

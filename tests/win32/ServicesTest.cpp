@@ -72,7 +72,7 @@ TEST(Win32Files, ReplacesAWholeFileAndReadsItBack) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no file left aside";
 }
 
-TEST(Win32Files, AFailedReplacementLeavesTheOldFileWholeAndNothingAside) {
+TEST(Win32Files, AFailedReplacementLeavesTheOldFileWholeAndNoneAside) {
   TempDirectory dir;
   const std::string settings = dir / L"zelmo.ft";
   ASSERT_TRUE(Win32Files().replaceWhole(settings, "old"));
@@ -168,7 +168,7 @@ TEST(RunKey, WhereTheMachinesKeyRefusesTheUsersKeyTakesTheValue) {
       << "reported when no root takes it";
 }
 
-// A copy of this test program, started from a directory with a blank and Cyrillic letters,
+// A copy of that test program, started from a directory with a blank and Cyrillic letters,
 // names itself.
 TEST(ProgramPath, NamesTheRunningProgramFileWithBlanksAndCyrillicLetters) {
   TempDirectory dir;

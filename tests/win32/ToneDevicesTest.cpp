@@ -1,4 +1,4 @@
-// The Windows tone devices: whatever the machine has (a wave device, Beep or nothing), a
+// The Windows tone devices: whatever the machine has (a wave device, Beep or none), a
 // session opens, and a raised stop ends its tones and waits at once, long notes included.
 
 #include <gtest/gtest.h>

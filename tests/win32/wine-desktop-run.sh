@@ -11,7 +11,7 @@
 #                            <artefact dir>
 #
 # The sound goes to ALSA's file plugin; unpaced, wine runs ahead of the clock, which
-# changes nothing in the samples. Every wait polls for its condition up to a bound, and the
+# changes none in the samples. Every wait polls for its condition up to a bound, and the
 # whole run is bounded. Exit 0 when every check passed, 77 when Xvfb or wine is missing.
 
 # The conditions polled by wait_for are functions called through it.
@@ -209,7 +209,7 @@ bad=0
 while read -r hz ms start; do
   n=$((n + 1))
   if [ $((n % 2)) -eq 1 ]; then want="659 120"; else want="880 80"; fi
-  # Within 1 Hz and one 10 ms buffer; each pass (200 ms of tones) starts 100 ms after the last.
+  # Inside 1 Hz and one 10 ms buffer; each pass (200 ms of tones) starts 100 ms after the last.
   if ! near "$hz" "${want% *}" 1 || ! near "$ms" "${want#* }" 10; then
     bad=$((bad + 1))
     note "tone $n: $hz Hz for $ms ms, expected ${want% *} Hz for ${want#* } ms"

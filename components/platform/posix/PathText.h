@@ -16,7 +16,7 @@ namespace zelmo::posix {
 // A file system path as the scheme's text.
 std::string pathText(std::string_view nativePath);
 // The scheme's text of a path as the file system's bytes: escapes become their bytes again,
-// everything else is converted from Windows-1251 to UTF-8.
+// all else is converted from Windows-1251 to UTF-8.
 std::string nativePath(std::string_view text);
 
 }  // namespace zelmo::posix

@@ -30,7 +30,7 @@ class Descriptor {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
-  // Closes now and tells whether everything written reached the file.
+  // Closes now and tells whether all written reached the file.
   bool close() {
     const int fd = fd_;
     fd_ = -1;
@@ -79,7 +79,7 @@ struct Target {
   gid_t group = 0;
 };
 
-// Nothing when the target cannot be replaced: it is no regular file, or it may not be
+// None when the target cannot be replaced: it is no regular file, or it may not be
 // written (a read-only file keeps its content, as it would if it were written in place).
 std::optional<Target> examine(const std::string& nativePath) {
   Target target{nativePath};
@@ -124,7 +124,7 @@ std::string temporaryName(const std::string& target) {
          std::to_string(counter++) + ".tmp";
 }
 
-// The process that made a temporary file of ours for that target, from its name; nothing
+// The process that made a temporary file of ours for that target, from its name; none
 // for any other name.
 std::optional<pid_t> makerOf(std::string_view entry, std::string_view targetName) {
   const std::string_view prefix = ".", suffix = ".tmp";
@@ -161,7 +161,7 @@ void removeStaleTemporaries(const std::string& target) {
 }
 
 // The temporary file, created empty: unnamed where the file system allows it, so that a kill
-// while it is written leaves nothing behind; named otherwise. It gets the old file's owner,
+// while it is written leaves none behind; named otherwise. It gets the old file's owner,
 // group and permissions where the system lets it (or the usual ones of a new file, as the
 // process's umask makes them).
 struct Temporary {
@@ -246,7 +246,7 @@ bool PosixFiles::replaceNative(const std::string& nativePath, const std::string&
   Temporary temporary = createTemporary(*target);
   Descriptor file(temporary.fd);
   if (!file.valid()) return false;
-  // Written, on the disk, named, then moved: whatever stops this midway, the old file is
+  // Written, on the disk, named, then moved: whatever stops that midway, the old file is
   // whole, and until the last two steps the new one has no name to leave behind.
   bool done = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
   done = done && nameTemporary(temporary, target->path);

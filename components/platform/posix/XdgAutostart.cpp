@@ -13,19 +13,19 @@
 namespace zelmo::posix {
 namespace {
 
-// The scheme names the program file as on Windows; the Linux program beside it is this one.
+// The scheme names the program file as on Windows; the Linux program beside it is that one.
 constexpr std::string_view kWindowsProgram = "Zelmo.exe";
 constexpr std::string_view kLinuxProgram = "zelmo";
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
+bool endsWithCaseIgnored(std::string_view text, std::string_view end) {
   return text.size() >= end.size() &&
          equalIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
 }
 
 // A desktop file name from the entry's name: its ".exe" dropped, letters and digits in lower
-// case, anything else a hyphen.
+// case, any other character a hyphen.
 std::string entryFileName(std::string_view name) {
-  if (endsWithIgnoringCase(name, ".exe")) name.remove_suffix(4);
+  if (endsWithCaseIgnored(name, ".exe")) name.remove_suffix(4);
   std::string file;
   for (char c : name) {
     const char lower = lowerAscii(c);
@@ -38,7 +38,7 @@ std::string entryFileName(std::string_view name) {
 
 // The Linux program file named by the scheme's program file, as UTF-8.
 std::string linuxProgramFile(std::string_view programFile) {
-  if (endsWithIgnoringCase(programFile, kWindowsProgram)) {
+  if (endsWithCaseIgnored(programFile, kWindowsProgram)) {
     const std::string_view directory =
         programFile.substr(0, programFile.size() - kWindowsProgram.size());
     if (directory.empty() || directory.back() == '/' || directory.back() == '\\')
@@ -47,7 +47,7 @@ std::string linuxProgramFile(std::string_view programFile) {
   return nativePath(programFile);
 }
 
-// A text as a string value of a desktop entry: \\, \n, \t and \r escaped. Nothing when
+// A text as a string value of a desktop entry: \\, \n, \t and \r escaped. None when
 // the text holds a character a string value cannot carry.
 std::optional<std::string> stringValue(std::string_view text) {
   std::string value;

@@ -10,9 +10,9 @@
 
 namespace zelmo::posix {
 
-// $XDG_CONFIG_HOME, else ~/.config; nothing when no home directory is known.
+// $XDG_CONFIG_HOME, else ~/.config; none when no home directory is known.
 std::optional<std::string> xdgConfigHome();
-// $XDG_DATA_HOME, else ~/.local/share; nothing when no home directory is known.
+// $XDG_DATA_HOME, else ~/.local/share; none when no home directory is known.
 std::optional<std::string> xdgDataHome();
 // Each directory of $XDG_DATA_DIRS in its order, else /usr/local/share and /usr/share.
 std::vector<std::string> xdgDataDirs();

@@ -17,7 +17,7 @@ std::string programFolderIn(std::string base) {
   return base + "/zelmo/";
 }
 
-// Whether a new file may be made in the directory by this process: its permissions, a
+// Whether a new file may be made in the directory by that process: its permissions, a
 // read-only file system and an immutable directory all count.
 bool mayCreateFilesIn(const std::string& nativeDirectory) {
   return !nativeDirectory.empty() &&

@@ -40,7 +40,7 @@ void DisplayConnection::connected() {
 }
 
 // The toolkit's fatal message while it connects is its failure to reach a display: the
-// application is not made yet and nothing of the user's has been touched, so the process
+// application is not made yet and none of the user's has been touched, so the process
 // ends here, without the abort.
 void DisplayConnection::hold(QtMsgType type, const QMessageLogContext& context,
                              const QString& text) {

@@ -7,7 +7,7 @@ namespace zelmo::qt {
 QtCheckBox::QtCheckBox(QWidget* parent) : WidgetControl(new QCheckBox(parent), Surface::Window) {
   // clicked comes from the user's mouse or keyboard, with the new state; setChecked
   // stays silent.
-  QObject::connect(qtWidget(), &QCheckBox::clicked, qtWidget(), [this](bool checked) {
+  QObject::connect(qtWidget(), &QCheckBox::clicked, qtWidget(), [&](bool checked) {
     if (onChange_) onChange_(checked ? 1 : 0);
   });
   // A button's background is its button colour; a check box shows the window colour

@@ -71,7 +71,7 @@ void FlatButtonWidget::leaveEvent(QEvent* event) {
 
 QtFlatButton::QtFlatButton(QWidget* parent, platform::Color frame)
     : WidgetControl(new FlatButtonWidget(parent, toQColor(frame)), Surface::Button) {
-  QObject::connect(qtWidget(), &QAbstractButton::clicked, qtWidget(), [this] {
+  QObject::connect(qtWidget(), &QAbstractButton::clicked, qtWidget(), [&] {
     if (onClick_) onClick_();
   });
   showAsChild(*qtWidget());

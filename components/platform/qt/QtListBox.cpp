@@ -11,7 +11,7 @@ void ListBoxWidget::showEvent(QShowEvent* event) {
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
                                                                     const QEvent* event) const {
-  // A click beside the items chooses nothing, and clears nothing either.
+  // A click beside the items chooses none, and clears none either.
   if (!index.isValid()) return QItemSelectionModel::NoUpdate;
   const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
   if (command.testFlag(QItemSelectionModel::Deselect) ||
@@ -32,9 +32,9 @@ QtListBox::QtListBox(QWidget* parent)
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The selection, not the current row: focus alone moves the current row without
-  // choosing anything.
+  // choosing an item.
   QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
-                   [this] { selectionChanged(); });
+                   [&] { selectionChanged(); });
   showAsChild(*list);
 }
 

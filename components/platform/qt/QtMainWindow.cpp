@@ -43,8 +43,8 @@ bool MainWindowWidget::event(QEvent* event) {
 
 QtMainWindow::QtMainWindow(std::function<void()> closed)
     : WidgetControl(new MainWindowWidget, Surface::Window), closed_(std::move(closed)) {
-  qtWidget()->closeRequested = [this] { close(); };
-  qtWidget()->frameMayHaveChanged = [this] { learnFrame(); };
+  qtWidget()->closeRequested = [&] { close(); };
+  qtWidget()->frameMayHaveChanged = [&] { learnFrame(); };
   qtWidget()->setAutoFillBackground(true);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 void prepareApplication() {
   // The application sets the user's locale for the C library too; the program formats
-  // its numbers itself and keeps the C conventions for anything that does not.
+  // its numbers itself and keeps the C conventions for all that does not.
   std::setlocale(LC_NUMERIC, "C");
   // The window's class on X11 and its application id on Wayland: the launcher entry's id,
   // so that the desktop shows the window under the entry's name and icon.
@@ -43,7 +43,7 @@ struct QtPlatform::Parts {
 
   // The toolkit is handed the program's name alone: the program's command line is its own,
   // and the toolkit's options ("-platform", "-display", "-qwindowgeometry", "-title",
-  // "-reverse" and the rest) mean nothing to it. The application keeps them, so they live
+  // "-reverse" and the rest) mean none to it. The application keeps them, so they live
   // as long as it does.
   std::string programName;
   int argumentCount = 1;

@@ -7,7 +7,7 @@ namespace zelmo::qt {
 QtPushButton::QtPushButton(QWidget* parent)
     : WidgetControl(new QPushButton(parent), Surface::Button) {
   // clicked comes from the user only; the program never clicks.
-  QObject::connect(qtWidget(), &QPushButton::clicked, qtWidget(), [this] {
+  QObject::connect(qtWidget(), &QPushButton::clicked, qtWidget(), [&] {
     if (onClick_) onClick_();
   });
   showAsChild(*qtWidget());

@@ -6,7 +6,7 @@ namespace zelmo::qt {
 
 namespace {
 
-// Shorter periods are raised to this, as the desktop's own timers do.
+// Shorter periods are raised to that, as the desktop's own timers do.
 constexpr int kShortestIntervalMs = 10;
 
 }  // namespace
@@ -15,7 +15,7 @@ QtTimer::QtTimer(int intervalMs, std::function<void()> onTick) : onTick_(std::mo
   // Precise: a one-second display must not drift across second boundaries.
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(std::max(kShortestIntervalMs, intervalMs));
-  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [&] { tick(); });
 }
 
 void QtTimer::start() {

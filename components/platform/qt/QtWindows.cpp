@@ -23,7 +23,7 @@ using namespace platform;
 
 std::unique_ptr<MainWindow> QtWindows::createMainWindow() {
   ++openMainWindows_;
-  return std::make_unique<QtMainWindow>([this] { mainWindowClosed(); });
+  return std::make_unique<QtMainWindow>([&] { mainWindowClosed(); });
 }
 
 std::unique_ptr<Container> QtWindows::createGroupBox(Container& parent) {

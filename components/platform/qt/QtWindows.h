@@ -24,7 +24,7 @@ class QtWindows final : public platform::Windows {
   std::unique_ptr<platform::Control> createIndicator(platform::Container& parent) override;
 
   // The button face is the palette's button colour; the active caption is the palette's
-  // highlight, the colour the desktop marks active things with.
+  // highlight, the colour the desktop marks active controls with.
   platform::Color systemColor(platform::SystemColor role) const override;
 
   void messageBox(platform::MainWindow* owner, const std::string& text,

@@ -18,7 +18,7 @@ const QString kManager = QStringLiteral("org.freedesktop.systemd1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
 const QString kManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
 const QString kDescription = QStringLiteral("Zelmo: wake the computer for the alarm");
-// The manager answers within milliseconds; a bus that hangs must not hold the program's
+// The manager answers inside milliseconds; a bus that hangs must not hold the program's
 // end for long.
 constexpr int kAnswerTimeoutMs = 1000;
 // Timers are grouped to the minute by default; the alarm wants its second.
@@ -104,11 +104,11 @@ void SystemdWakeAlarm::withdraw() {
   send(call, QString());
 }
 
-// unit: the timer that this call makes, forgotten again if it is refused.
+// unit: the timer that that call makes, forgotten again if it is refused.
 void SystemdWakeAlarm::send(const QDBusMessage& call, const QString& unit) {
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kAnswerTimeoutMs), &calls_);
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_,
-                   [this, unit](QDBusPendingCallWatcher* w) { answered(*w, unit); });
+                   [&, unit](QDBusPendingCallWatcher* w) { answered(*w, unit); });
 }
 
 void SystemdWakeAlarm::answered(QDBusPendingCallWatcher& watcher, const QString& unit) {

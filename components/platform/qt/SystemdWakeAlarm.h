@@ -1,10 +1,10 @@
 #pragma once
 // The wake-up alarm of a Linux desktop: a timer of the user's service manager (systemd, on
-// the user's bus) made for the alarm moment with WakeSystem, whose service does nothing:
+// the user's bus) made for the alarm moment with WakeSystem, whose service does none:
 // the running program rings by itself once the computer is awake. One timer at a time,
-// under a name of this program's own; each arming makes it under a new name, so that the
+// under a name of that program's own; each arming makes it under a new name, so that the
 // withdrawal of the one before never meets it. Every call is asynchronous. Where there is
-// no bus or no service manager nothing is said; a refusal is told once, in one line.
+// no bus or no service manager none is said; a refusal is told once, in one line.
 
 #include <QDBusConnection>
 #include <QObject>
@@ -26,7 +26,7 @@ class SystemdWakeAlarm final : public platform::WakeAlarm {
   // bus: the user's bus. report: where the one line about a refusal goes.
   explicit SystemdWakeAlarm(QDBusConnection bus, Report report = reportToStandardError);
   // Withdraws a timer still held and waits, bounded, for the answers still due, so that
-  // nothing is left behind when the program ends.
+  // none is left behind when the program ends.
   ~SystemdWakeAlarm() override;
   SystemdWakeAlarm(const SystemdWakeAlarm&) = delete;
   SystemdWakeAlarm& operator=(const SystemdWakeAlarm&) = delete;

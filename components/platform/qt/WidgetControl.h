@@ -25,7 +25,7 @@ class WidgetHost {
   ~WidgetHost() = default;
 };
 
-// The widget of a container made by this backend; null for any other container.
+// The widget of a container made by that backend; null for any other container.
 QWidget* widgetOf(platform::Container& container);
 
 QColor toQColor(platform::Color color);

@@ -40,7 +40,7 @@ bool askWindowManagerAbove(WId window, bool above) {
   const xcb_window_t root = rootOf(connection, target);
   const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
   const xcb_atom_t stateAbove = internAtom(connection, "_NET_WM_STATE_ABOVE");
-  // Without a window manager nothing answers the request; that is no failure of ours.
+  // Without a window manager none answers the request; that is no failure of ours.
   if (root == XCB_WINDOW_NONE || state == XCB_ATOM_NONE || stateAbove == XCB_ATOM_NONE) {
     return true;
   }

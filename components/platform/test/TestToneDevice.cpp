@@ -48,7 +48,7 @@ std::unique_ptr<platform::ToneSession> TestToneDevice::open(const platform::Stop
 
 void TestToneDevice::record(int hz, int ms, const platform::StopSignal& stop) {
   // Once enough has been heard the player is held here until it is stopped, or until the
-  // test raises the limit. A stopped session records nothing more: the stop is looked at
+  // test raises the limit. A stopped session records none more: the stop is looked at
   // under the device's lock, so a limit raised after a Stop never lets it in.
   while (true) {
     {
@@ -70,7 +70,7 @@ void TestToneDevice::hang() {
   std::unique_lock lock(mutex_);
   ++hanging_;
   changed_.notify_all();
-  changed_.wait(lock, [this] { return released_; });
+  changed_.wait(lock, [&] { return released_; });
   --hanging_;
   changed_.notify_all();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Tones through an ALSA PCM ("default" reaches PipeWire and PulseAudio through their ALSA
 // plugins): a square wave at 48 kHz, mono, 16 bits, written in periods of about 10 ms
-// into a buffer of about 30 ms, so that a stop is heard within one period. Tones and
+// into a buffer of about 30 ms, so that a stop is heard inside one period. Tones and
 // silent waits are both written as samples, so a melody keeps the device's own clock.
 
 #include <memory>

@@ -41,7 +41,7 @@ class PcSpeakerToneSession : public platform::ToneSession {
 
  private:
   // A failed write (the device gone) only loses the sound; the timing goes on. A device
-  // that takes nothing (it never should) is waited for until the stop, and the silence
+  // that takes none (it never should) is waited for until the stop, and the silence
   // that ends a tone is offered once more even then. False when the stop came first.
   bool sound(int hz) {
     input_event event{};

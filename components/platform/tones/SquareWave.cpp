@@ -19,7 +19,7 @@ size_t SquareWave::render(int16_t* out, size_t count) {
 }
 
 // The level is worked out from the frame number alone (half periods counted in whole
-// numbers), so the frequency is exact over the whole tone and nothing drifts.
+// numbers), so the frequency is exact over the whole tone and none drifts.
 int16_t SquareWave::sampleAt(int64_t n) const {
   if (hz_ == 0 || fade_ == 0) return 0;
   const bool high = (2 * n * hz_ / rate_) % 2 == 0;

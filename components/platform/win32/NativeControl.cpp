@@ -100,7 +100,7 @@ void NativeControl::applyFont(const platform::Font& font) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-// A text set again unchanged (the date, once a second) costs the window system nothing.
+// A text set again unchanged (the date, once a second) costs the window system none.
 void NativeControl::applyText(const std::string& text) {
   if (text == text_) return;
   text_ = text;

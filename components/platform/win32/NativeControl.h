@@ -16,7 +16,7 @@ namespace zelmo::win32 {
 
 class NativeControl {
  public:
-  // The control behind a window made by this backend; null for any other window.
+  // The control behind a window made by that backend; null for any other window.
   static NativeControl* of(HWND window);
   // Passes the notifications that a container receives about one of its children (commands,
   // owner drawing, colours) on to that child. True when the child answered.
@@ -65,7 +65,7 @@ class NativeControl {
 // the given container's window.
 HWND createChildWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
                        platform::Container& parent);
-// The window of a container made by this backend; null for any other container.
+// The window of a container made by that backend; null for any other container.
 HWND windowOf(platform::Container& container);
 COLORREF toColorRef(platform::Color color);
 

@@ -14,7 +14,7 @@ namespace zelmo::win32 {
 namespace {
 
 // How long a wait for a returned buffer may last: a stop wakes it at once, and a device that
-// returns nothing is looked at again after a buffer's length.
+// returns none is looked at again after a buffer's length.
 constexpr DWORD kWaitMs = WaveOutToneDevice::kBufferFrames * 1000 / WaveOutToneDevice::kRate;
 // The queued buffers play out in a few tens of milliseconds; a device that holds them much
 // longer is given up on.

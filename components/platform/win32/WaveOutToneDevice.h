@@ -1,7 +1,7 @@
 #pragma once
 // Tones through the system's wave output: the same square wave as on Linux, at 48 kHz, mono,
 // 16 bits, in buffers of 10 ms of which a few are queued, one stream per playback. A stop
-// resets the device, which returns every queued buffer at once, so the sound ends within
+// resets the device, which returns every queued buffer at once, so the sound ends inside
 // one buffer. Tones and silent waits are both written as samples, so a melody keeps the
 // device's own clock.
 

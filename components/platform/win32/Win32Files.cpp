@@ -104,7 +104,7 @@ bool Win32Files::replaceWhole(const std::string& path, const std::string& bytes)
   std::wstring temporary;
   FileHandle file(createTemporary(target, temporary));
   if (!file.valid()) return false;
-  // Written, on the disk, then moved: whatever stops this midway, the old file is whole.
+  // Written, on the disk, then moved: whatever stops that midway, the old file is whole.
   bool done = writeAll(file.get(), bytes) && FlushFileBuffers(file.get()) != 0;
   done = file.close() && done;
   done = done && moveStep_(temporary, target);

@@ -96,7 +96,7 @@ bool Win32MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
       result = 0;
       return true;
     case WM_ENDSESSION:
-      // The session ends without a close request, and the process with it once this returns:
+      // The session ends without a close request, and the process with it once that returns:
       // the window closes now, so that the settings are saved as at any close.
       if (wParam) close();
       result = 0;

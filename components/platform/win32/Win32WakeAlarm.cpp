@@ -50,7 +50,7 @@ void Win32WakeAlarm::arm(const LocalTime& moment) {
 void Win32WakeAlarm::ringing() {
   if (timer_) CancelWaitableTimer(timer_);
   if (keptAwake_) return;
-  // Continuous until the next call from this thread, the window thread, which is disarm().
+  // Continuous until the next call from that thread, the window thread, which is disarm().
   SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
   keptAwake_ = true;
 }

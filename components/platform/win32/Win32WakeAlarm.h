@@ -2,7 +2,7 @@
 // The wake-up alarm of Windows: a waitable timer held by the running program, set for the
 // alarm moment with resume, so that the system leaves sleep to ring; while the alarm rings
 // the system and the display are kept on. Wake timers must be allowed in the power plan;
-// where they are not, the timer simply never wakes anything.
+// where they are not, the timer simply never wakes the computer.
 
 #include "components/platform/WakeAlarm.h"
 

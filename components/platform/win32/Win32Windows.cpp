@@ -33,7 +33,7 @@ Win32Windows::Win32Windows() {
 
 std::unique_ptr<MainWindow> Win32Windows::createMainWindow() {
   ++openMainWindows_;
-  return std::make_unique<Win32MainWindow>([this] { mainWindowClosed(); });
+  return std::make_unique<Win32MainWindow>([&] { mainWindowClosed(); });
 }
 
 std::unique_ptr<Container> Win32Windows::createGroupBox(Container& parent) {
