@@ -141,8 +141,6 @@ TEST_F(XdgAutostartTest, AnUnwritableLocationIsReported) {
 // The block, with the Run entry recorded.
 class AutostartBlockTest : public ::testing::Test {
  protected:
-  AutostartBlockTest() { EventDelivery::switchOn(); }
-
   testing::TestDesktop desktop;
   std::vector<std::string> boxes;
   StartWithSystem autostart{desktop, [&](const std::string& text) { boxes.push_back(text); }};
@@ -161,8 +159,8 @@ TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
   for (const Case& c : cases) {
     desktop.programPathValue = c.programPath;
     desktop.runEntryWrites.clear();
-    autostart.Register(Value(1));
-    autostart.Register(Value(0));
+    autostart.registerEntry();
+    autostart.registerEntry();
     ASSERT_EQ(desktop.runEntryWrites.size(), 2u) << c.programPath;
     for (const auto& write : desktop.runEntryWrites) {
       EXPECT_EQ(write.name, "Zelmob.exe");
@@ -174,10 +172,10 @@ TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
 
 TEST_F(AutostartBlockTest, EachFailedWriteShowsTheErrorBoxOnce) {
   desktop.runEntryWritable = false;
-  autostart.Register(Value(1));
+  autostart.registerEntry();
   EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
-  autostart.Register(Value(0));
-  autostart.Register(Value(1));
+  autostart.registerEntry();
+  autostart.registerEntry();
   EXPECT_EQ(boxes, std::vector<std::string>(3, kWriteFailed));
   EXPECT_EQ(desktop.runEntryWrites.size(), 3u);
 }
@@ -195,19 +193,18 @@ TEST_F(XdgAutostartTest, TickingAndClearingTheBoxWriteTheSameEntry) {
   desktop.programPathValue = "/opt/my apps/zelmo";
   std::vector<std::string> boxes;
   StartWithSystem autostart(desktop, [&](const std::string& text) { boxes.push_back(text); });
-  EventDelivery::switchOn();
-  autostart.Register(Value(1));
+  autostart.registerEntry();
   const auto ticked = readNative(entryFile());
   ASSERT_TRUE(ticked);
   EXPECT_EQ(execLine(*ticked), "\"/opt/my apps/zelmo\"");
-  autostart.Register(Value(0));
+  autostart.registerEntry();
   EXPECT_EQ(readNative(entryFile()), ticked);
   EXPECT_TRUE(boxes.empty());
 
   writeNative(dir / "file", "");
   config.set(dir / "file/config");
-  autostart.Register(Value(1));
-  autostart.Register(Value(0));
+  autostart.registerEntry();
+  autostart.registerEntry();
   EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
 }
 

@@ -10,7 +10,6 @@
 
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
-#include "components/kinds/GlobalVars.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo::qt::testing {
@@ -21,8 +20,6 @@ class SchemeOnWidgets : public ::testing::Test {
   SchemeOnWidgets() {
     test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test.memoryFiles.files["Speaker.txt"] = "1 первая=C,100\r\n2 ёлка=D,100\r\n";
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOff();
     scheme = std::make_unique<AlarmWindow>(bundle);
     scheme->start();
     window = QApplication::topLevelWidgets().isEmpty() ? nullptr : findWindow();
