@@ -134,7 +134,8 @@ void AlarmWindow::wireOptions() {
 }
 
 // Created: load the melodies and the settings_, recall the melody, count the melodies,
-// bring back the on-top option, and show the time before the window appears.
+// bring back the on-top option, show the time before the window appears, and tick the
+// autostart box when an entry starts this program with the session.
 void AlarmWindow::wireStartUp() {
   connect(form_.Created, startUp_.Event);
   connect(startUp_.Out[0], melodyBase_.Load);
@@ -143,6 +144,8 @@ void AlarmWindow::wireStartUp() {
   connect(startUp_.Out[3], melodyCountText_.Format);
   connect(startUp_.Out[4], onTopFanOut_.Event);
   connect(startUp_.Out[5], timePanel_.ShowTime);
+  connect(startUp_.Out[6], autostart_.Recall);
+  connect(autostart_.Present, autostartBox_.Check);
   connect(melodyRecall_.Data, melodyVariable_.Value);
   connect(melodyRecall_.Result, melodyRecallFanOut_.Event);
   connect(melodyRecallFanOut_.Out[0], melodyPanel_.SelectIndex);

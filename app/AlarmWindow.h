@@ -100,7 +100,7 @@ class AlarmWindow {
   kinds::FanOut closingFanOut_{2};
 
   // start-up
-  kinds::FanOut startUp_{6};
+  kinds::FanOut startUp_{7};
   kinds::Relay melodyRecall_{Value(0)};
   kinds::FanOut melodyRecallFanOut_{2};
   kinds::TextFormat melodyCountText_{"Мелодий в базе - %1 шт.", 2};

@@ -12,6 +12,9 @@ StartWithSystem::StartWithSystem(platform::Desktop& desktop, const ErrorBox& err
   // Output 0 is left unconnected.
   connect(registerFanOut_.Out[1], pathJoiner_.Join);
   connect(registerFanOut_.Out[2], registryWriter_.Write);
+  connect(recallFanOut_.Out[0], pathJoiner_.Join);
+  connect(recallFanOut_.Out[1], registryWriter_.Query);
+  connect(registryWriter_.Exists, Present);
 }
 
 }  // namespace zelmo

@@ -1,7 +1,8 @@
 #pragma once
-// Start with the system: every Register (the autostart box ticked or cleared, the value is
-// not looked at) writes the Run entry "Zelmob.exe" naming "Zelmo.exe" in the program
-// directory; a failed write shows the error box once.
+// Start with the system: Register with 1 (the autostart box ticked) writes the Run entry
+// "Zelmob.exe" naming "Zelmo.exe" in the program directory, Register with 0 (cleared)
+// removes it; a failed write or removal shows the error box once. Recall fires Present
+// with 1 when such an entry starts this program, else 0, for the box to show at start.
 
 #include "components/core/Points.h"
 #include "components/kinds/Concat.h"
@@ -18,6 +19,9 @@ class StartWithSystem {
  public:
   // inputs
   Input Register{[&](Value& v) { registerFanOut_.Event(v); }};
+  Input Recall{[&](Value& v) { recallFanOut_.Event(v); }};
+  // outputs
+  Output Present;
 
   StartWithSystem(platform::Desktop& desktop, const ErrorBox& errorBox);
 
@@ -27,6 +31,7 @@ class StartWithSystem {
   kinds::Concat pathJoiner_;
   kinds::Directory programDirectory_;
   kinds::FanOut registerFanOut_{3};
+  kinds::FanOut recallFanOut_{2};
 };
 
 }  // namespace zelmo

@@ -1,7 +1,9 @@
 #pragma once
-// Run entry writer: Write makes the program start with the user's session, under its value
-// name, with the program file read through Data. When the entry cannot be written, the
-// error box shows the failure once; none is retried.
+// Run entry writer: Write with 1 makes the program start with the user's session, under its
+// value name, with the program file read through Data; Write with 0 takes the entry away.
+// When the entry cannot be written or removed, the error box shows the failure once; none
+// is retried. Query fires Exists with 1 when an entry under the name starts that program
+// file, else 0.
 
 #include <string>
 
@@ -15,6 +17,9 @@ class Registry {
  public:
   // inputs
   Input Write{[&](Value& v) { write(v); }};
+  Input Query{[&](Value& v) { query(v); }};
+  // outputs
+  Output Exists;
   // data points
   DataIn Data;
 
@@ -24,6 +29,7 @@ class Registry {
 
  private:
   void write(Value& run);
+  void query(Value& run);
 
   platform::Desktop& desktop_;
   std::string valueName_;

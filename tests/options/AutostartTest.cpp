@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "components/platform/posix/Cp1251.h"
@@ -42,6 +43,7 @@ TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
       "Type=Application\n"
       "Name=Zelmo\n"
       "Exec=/opt/zelmo/zelmo\n"
+      "TryExec=/opt/zelmo/zelmo\n"
       "Path=/opt/zelmo\n"
       "Icon=zelmo\n"
       "Terminal=false\n"
@@ -62,8 +64,6 @@ TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
     const char* exec;       // the Exec value as written, empty when only the round trip counts
   } cases[] = {
       {"/opt/my apps/", "\"/opt/my apps/zelmo\""},
-      {"/opt/a\"b$c`d\\e/", "\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/zelmo\""},
-      {"/opt/100%/", "/opt/100%%/zelmo"},
       {"/opt/tab\there/", "\"/opt/tab\\there/zelmo\""},
       {"/opt/new\nline/", "\"/opt/new\\nline/zelmo\""},
       {"/opt/it's (x86); & <more>|~*?#/", ""},
@@ -84,6 +84,28 @@ TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
   }
 }
 
+// Launchers unescape a backslash in Exec a different number of times, and take a percent
+// sign in the program's own name for a field code: such a program is started by the shell,
+// from a command that holds neither, and the directory is left to it too.
+TEST_F(XdgAutostartTest, PathsTheLaunchersReadDifferentlyGoThroughTheShell) {
+  for (const char* directory : {"/opt/100%/", "/opt/back\\slash/", "/opt/a\"b$c`d/"}) {
+    SCOPED_TRACE(directory);
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", std::string(directory) + "Zelmo.exe"));
+    const std::string entry = *readNative(entryFile());
+    const auto arguments = execArguments(execLine(entry));
+    ASSERT_TRUE(arguments) << entry;
+    ASSERT_EQ(arguments->size(), 3u) << entry;
+    EXPECT_EQ((*arguments)[0], "/bin/sh");
+    EXPECT_EQ((*arguments)[1], "-c");
+    const std::string& script = (*arguments)[2];
+    EXPECT_EQ(script.find('\\'), std::string::npos) << script;
+    EXPECT_EQ(std::count(script.begin(), script.end(), '%'), 1) << "awk's own: " << script;
+    EXPECT_EQ(entry.find("\nPath="), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nTryExec=" + std::string(directory).substr(0, 5)), std::string::npos)
+        << entry;
+  }
+}
+
 // Started in the program's directory, so that it finds what lies beside it; the directory
 // is a string value, never quoted.
 TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInItsDirectory) {
@@ -93,7 +115,6 @@ TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInItsDirectory) {
   } cases[] = {
       {"/opt/zelmo/Zelmo.exe", "Path=/opt/zelmo"},
       {"/home/u/Мой будильник/Zelmo.exe", "Path=/home/u/Мой будильник"},
-      {"/opt/back\\slash/Zelmo.exe", "Path=/opt/back\\\\slash"},
       {"/Zelmo.exe", "Path=/"},
   };
   for (const Case& c : cases) {
@@ -148,7 +169,7 @@ class AutostartBlockTest : public ::testing::Test {
   StartWithSystem autostart{desktop, [&](const std::string& text) { boxes.push_back(text); }};
 };
 
-TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
+TEST_F(AutostartBlockTest, TickingWritesZelmoExeInTheProgramDirectoryAndClearingRemovesIt) {
   struct Case {
     const char* programPath;
     const char* programFile;
@@ -159,27 +180,54 @@ TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
       {"zelmo", "Zelmo.exe"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.programPath);
     desktop.programPathValue = c.programPath;
     desktop.runEntryWrites.clear();
     autostart.Register(Value(1));
+    ASSERT_EQ(desktop.runEntryWrites.size(), 1u);
+    EXPECT_EQ(desktop.runEntryWrites[0].name, "Zelmob.exe");
+    EXPECT_EQ(desktop.runEntryWrites[0].programFile, c.programFile);
+    EXPECT_TRUE(desktop.runEntryExists("Zelmob.exe", c.programFile));
     autostart.Register(Value(0));
-    ASSERT_EQ(desktop.runEntryWrites.size(), 2u) << c.programPath;
-    for (const auto& write : desktop.runEntryWrites) {
-      EXPECT_EQ(write.name, "Zelmob.exe");
-      EXPECT_EQ(write.programFile, c.programFile);
-    }
+    EXPECT_EQ(desktop.runEntryWrites.size(), 1u) << "clearing writes no entry";
+    EXPECT_EQ(desktop.runEntryRemovals.back(), "Zelmob.exe");
+    EXPECT_TRUE(desktop.runEntries.empty());
   }
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(AutostartBlockTest, EachFailedWriteShowsTheErrorBoxOnce) {
+TEST_F(AutostartBlockTest, EachFailedWriteOrRemovalShowsTheErrorBoxOnce) {
   desktop.runEntryWritable = false;
   autostart.Register(Value(1));
   EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
-  autostart.Register(Value(0));
   autostart.Register(Value(1));
-  EXPECT_EQ(boxes, std::vector<std::string>(3, kWriteFailed));
-  EXPECT_EQ(desktop.runEntryWrites.size(), 3u);
+  EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
+  EXPECT_EQ(desktop.runEntryWrites.size(), 2u);
+
+  // Nothing to remove is no failure; an entry that stays is.
+  boxes.clear();
+  desktop.runEntryRemovable = false;
+  autostart.Register(Value(0));
+  EXPECT_TRUE(boxes.empty());
+  desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  autostart.Register(Value(0));
+  EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
+}
+
+// At start the box shows whether the session starts this very program.
+TEST_F(AutostartBlockTest, RecallTellsWhetherAnEntryStartsThisProgram) {
+  std::vector<int64_t> present;
+  Input box{[&](Value& v) { present.push_back(v.toInteger()); }};
+  connect(autostart.Present, box);
+  desktop.programPathValue = "/opt/zelmo/zelmo";
+  autostart.Recall(Value());
+  desktop.runEntries["Zelmob.exe"] = "/elsewhere/Zelmo.exe";
+  autostart.Recall(Value());
+  desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  autostart.Recall(Value());
+  EXPECT_EQ(present, (std::vector<int64_t>{0, 0, 1}));
+  EXPECT_TRUE(desktop.runEntryWrites.empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 // The block writing the real Linux entry, as the desktop backend does.
@@ -188,9 +236,15 @@ class XdgDesktop : public testing::TestDesktop {
   bool writeRunEntry(const std::string& name, const std::string& programFile) override {
     return posix::writeXdgAutostartEntry(name, programFile);
   }
+  bool removeRunEntry(const std::string& name) override {
+    return posix::removeXdgAutostartEntry(name);
+  }
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override {
+    return posix::xdgAutostartEntryExists(name, programFile);
+  }
 };
 
-TEST_F(XdgAutostartTest, TickingAndClearingTheBoxWriteTheSameEntry) {
+TEST_F(XdgAutostartTest, TickingWritesTheEntryClearingRemovesIt) {
   XdgDesktop desktop;
   desktop.programPathValue = "/opt/my apps/zelmo";
   std::vector<std::string> boxes;
@@ -201,14 +255,13 @@ TEST_F(XdgAutostartTest, TickingAndClearingTheBoxWriteTheSameEntry) {
   ASSERT_TRUE(ticked);
   EXPECT_EQ(execLine(*ticked), "\"/opt/my apps/zelmo\"");
   autostart.Register(Value(0));
-  EXPECT_EQ(readNative(entryFile()), ticked);
+  EXPECT_FALSE(readNative(entryFile()));
   EXPECT_TRUE(boxes.empty());
 
   writeNative(dir / "file", "");
   config.set(dir / "file/config");
   autostart.Register(Value(1));
-  autostart.Register(Value(0));
-  EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
+  EXPECT_EQ(boxes, std::vector<std::string>(1, kWriteFailed));
 }
 
 }  // namespace

@@ -4,15 +4,16 @@
 # page; the desktop's own validators accept the entry and the metadata, and the entry, the
 # metadata and the window's class share the program's id.
 #
-# usage: installed-files.sh <build dir> <app id>
+# usage: installed-files.sh <build dir> <app id> <the project's version>
 
 set -u
-if [ $# -ne 2 ]; then
-  echo "usage: $0 <build dir> <app id>" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 <build dir> <app id> <version>" >&2
   exit 2
 fi
 BUILD=$1
 ID=$2
+VERSION=$3
 # shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 
@@ -69,7 +70,7 @@ check "the entry starts the program where it is installed, $PREFIX/bin (Path=$(k
   [ "$(key Path)" = "$PREFIX/bin" ]
 check "the metadata's id is $ID" grep -q "<id>$ID</id>" "$METAINFO"
 check "the metadata names the entry $ID.desktop" grep -q ">$ID.desktop</launchable>" "$METAINFO"
-check "the metadata tells release 1.1" grep -q '<release version="1.1"' "$METAINFO"
+check "the metadata tells release $VERSION" grep -q "<release version=\"$VERSION\"" "$METAINFO"
 
 if command -v man >/dev/null 2>&1; then
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \

@@ -1,5 +1,8 @@
 #include "components/platform/posix/XdgAutostart.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -108,50 +111,141 @@ bool isPlainInPrintf(unsigned char c) {
          c == '.' || c == '_' || c == '-';
 }
 
-// A path as a printf format that prints it: every byte but the plainest in an octal escape,
-// so that the shell sees ASCII alone.
+// The shell word that holds a backslash, made at run time: the command itself holds none.
+// The launchers that read an entry unescape its Exec key a different number of times (GLib
+// as the specification says, systemd's autostart generator once more), so a backslash meant
+// to reach the shell reaches it from one of them and not from the other.
+constexpr std::string_view kBackslashWord = "b=$(LC_ALL=C awk 'BEGIN { printf(\"%c\", 92) }')";
+
+// A path as a printf format, in double quotes, that prints it: every byte but the plainest
+// in an octal escape whose backslash is the word above, so that the command is ASCII
+// without a backslash, a quote or a percent sign of its own.
 std::string printfFormat(std::string_view path) {
-  std::string format;
+  std::string format = "\"";
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
     if (isPlainInPrintf(byte)) {
       format += c;
       continue;
     }
-    format += '\\';
+    format += "${b}";
     for (int shift = 6; shift >= 0; shift -= 3)
       format += static_cast<char>('0' + ((byte >> shift) & 7));
   }
-  return format;
+  return format + '"';
 }
 
-// The words of the command that starts the program: the program itself. A desktop entry is
-// UTF-8 text and holds no path that is not; such a program is started by the shell, which
-// goes into its directory and starts it from paths spelled out in printf escapes.
+// Whether the program can be named in the Exec key itself, and its directory in the Path
+// key, so that both launchers read the same: UTF-8, without a character that one of them
+// takes differently (the percent sign in a program's name, the backslash, the quotes and
+// the dollar in the working directory of systemd's units).
+bool namedDirectly(std::string_view program) {
+  return isUtf8(program) && program.find_first_of("%\\\"`$") == std::string_view::npos;
+}
+
+// The words of the command that starts the program: the program itself. Another program is
+// started by the shell, which goes into its directory and starts it from paths spelled out
+// in printf escapes.
 std::vector<std::string> startCommand(const std::string& program) {
-  if (isUtf8(program)) return {program};
+  if (namedDirectly(program)) return {program};
   return {"/bin/sh", "-c",
-          "cd \"$(printf '" + printfFormat(startDirectoryOf(program)) +
-              "')\" && exec \"$(printf '" + printfFormat(program) + "')\""};
+          std::string(kBackslashWord) + " && cd \"$(printf " +
+              printfFormat(startDirectoryOf(program)) + ")\" && exec \"$(printf " +
+              printfFormat(program) + ")\""};
+}
+
+// The entry's file in the user's autostart directory, none without a configuration home.
+std::optional<std::string> entryFile(const std::string& name) {
+  const std::optional<std::string> config = xdgConfigHome();
+  if (!config) return std::nullopt;
+  return *config + "/autostart/" + entryFileName(name);
+}
+
+// The Exec value of the entry that starts the program file.
+std::optional<std::string> execOf(const std::string& programFile) {
+  return execValue(startCommand(linuxProgramFile(programFile)));
+}
+
+// The entry's text: the command, the directory it starts in and the program a session
+// checks for before it starts it, so that an entry whose program is gone is skipped.
+std::optional<std::string> entryText(const std::string& programFile) {
+  const std::string program = linuxProgramFile(programFile);
+  const std::optional<std::string> exec = execOf(programFile);
+  const bool direct = namedDirectly(program);
+  // A directory the launchers cannot read alike is not named; the command goes into it.
+  const std::optional<std::string> path = stringValue(direct ? startDirectoryOf(program) : "");
+  const std::optional<std::string> tryExec = stringValue(isUtf8(program) ? program : "");
+  if (!exec || !path || !tryExec) return std::nullopt;
+  std::string entry = "[Desktop Entry]\nType=Application\nName=Zelmo\n";
+  entry += "Exec=" + *exec + "\n";
+  if (!tryExec->empty()) entry += "TryExec=" + *tryExec + "\n";
+  if (!path->empty()) entry += "Path=" + *path + "\n";
+  entry += "Icon=zelmo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+  return entry;
+}
+
+// The keys of the entry's main group, "key=value" lines as written; none of a localised key.
+std::vector<std::string> mainGroupLines(std::string_view text) {
+  std::vector<std::string> lines;
+  bool inMainGroup = false;
+  size_t begin = 0;
+  while (begin < text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.front() == '[') {
+      inMainGroup = line == "[Desktop Entry]";
+    } else if (inMainGroup && line.find('=') != std::string_view::npos) {
+      lines.emplace_back(line);
+    }
+  }
+  return lines;
+}
+
+// The value of a key of the main group, with the blanks around the "=" dropped.
+std::optional<std::string> keyValue(const std::vector<std::string>& lines, std::string_view key) {
+  for (const std::string& line : lines) {
+    const size_t equals = line.find('=');
+    std::string_view name = std::string_view(line).substr(0, equals);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name != key) continue;
+    std::string_view value = std::string_view(line).substr(equals + 1);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    return std::string(value);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool writeXdgAutostartEntry(const std::string& name, const std::string& programFile) {
-  const std::string program = linuxProgramFile(programFile);
-  const std::optional<std::string> exec = execValue(startCommand(program));
-  // A directory that is no UTF-8 cannot be named here; the command goes into it itself.
-  const std::optional<std::string> path =
-      stringValue(isUtf8(program) ? startDirectoryOf(program) : std::string_view());
-  const std::optional<std::string> config = xdgConfigHome();
-  if (!exec || !path || !config) return false;
-  const std::string directory = *config + "/autostart";
-  if (!makeDirectories(directory)) return false;
-  std::string entry = "[Desktop Entry]\nType=Application\nName=Zelmo\n";
-  entry += "Exec=" + *exec + "\n";
-  if (!path->empty()) entry += "Path=" + *path + "\n";
-  entry += "Icon=zelmo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
-  return PosixFiles().replaceNative(directory + "/" + entryFileName(name), entry);
+  const std::optional<std::string> entry = entryText(programFile);
+  const std::optional<std::string> file = entryFile(name);
+  if (!entry || !file) return false;
+  if (!makeDirectories(file->substr(0, file->rfind('/')))) return false;
+  return PosixFiles().replaceNative(*file, *entry);
+}
+
+bool removeXdgAutostartEntry(const std::string& name) {
+  // Without a configuration home no entry can have been written.
+  const std::optional<std::string> file = entryFile(name);
+  if (!file) return true;
+  return ::unlink(file->c_str()) == 0 || errno == ENOENT || errno == ENOTDIR;
+}
+
+bool xdgAutostartEntryExists(const std::string& name, const std::string& programFile) {
+  const std::optional<std::string> file = entryFile(name);
+  const std::optional<std::string> exec = execOf(programFile);
+  if (!file || !exec) return false;
+  const std::optional<std::string> text = PosixFiles().readWhole(pathText(*file));
+  if (!text) return false;
+  const std::vector<std::string> lines = mainGroupLines(*text);
+  // An entry the user turned off in the desktop's settings starts nothing.
+  if (keyValue(lines, "Hidden") == "true") return false;
+  if (keyValue(lines, "X-GNOME-Autostart-enabled") == "false") return false;
+  return keyValue(lines, "Exec") == exec;
 }
 
 }  // namespace zelmo::posix
