@@ -58,37 +58,20 @@ TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
             std::set<std::string>{"zelmob.desktop"});
 }
 
-TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
-  struct Case {
-    const char* directory;  // Windows-1251, as the scheme gives it
-    const char* exec;       // the Exec value as written, empty when only the round trip counts
-  } cases[] = {
-      {"/opt/my apps/", "\"/opt/my apps/zelmo\""},
-      {"/opt/tab\there/", "\"/opt/tab\\there/zelmo\""},
-      {"/opt/new\nline/", "\"/opt/new\\nline/zelmo\""},
-      {"/opt/it's (x86); & <more>|~*?#/", ""},
-      {"/opt/Будильник 2/", ""},
-      {"/opt/Будильник/", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.directory);
-    ASSERT_TRUE(
-        posix::writeXdgAutostartEntry("Zelmob.exe", std::string(c.directory) + "Zelmo.exe"));
-    const std::string exec = execLine(*readNative(entryFile()));
-    if (*c.exec) {
-      EXPECT_EQ(exec, c.exec);
-    }
-    const auto arguments = execArguments(exec);
-    ASSERT_TRUE(arguments) << exec;
-    EXPECT_EQ(*arguments, std::vector<std::string>{posix::cp1251ToUtf8(c.directory) + "zelmo"});
-  }
-}
+// The launchers that read an entry agree on plain paths only (GLib and systemd's autostart
+// generator unescape Exec differently, and systemd's units do not read back a working
+// directory that is not plain): any other program is started by the shell, from a command
+// of plain ASCII without a character either launcher takes differently, which goes into
+// the program's directory itself.
+TEST_F(XdgAutostartTest, OnlyPlainPathsAreNamedDirectly) {
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo-1.2/my_apps/Zelmo.exe"));
+  const std::string plain = *readNative(entryFile());
+  EXPECT_EQ(execLine(plain), "/opt/zelmo-1.2/my_apps/zelmo");
+  EXPECT_NE(plain.find("\nPath=/opt/zelmo-1.2/my_apps\n"), std::string::npos) << plain;
 
-// Launchers unescape a backslash in Exec a different number of times, and take a percent
-// sign in the program's own name for a field code: such a program is started by the shell,
-// from a command that holds neither, and the directory is left to it too.
-TEST_F(XdgAutostartTest, PathsTheLaunchersReadDifferentlyGoThroughTheShell) {
-  for (const char* directory : {"/opt/100%/", "/opt/back\\slash/", "/opt/a\"b$c`d/"}) {
+  for (const char* directory : {"/opt/my apps/", "/opt/100%/", "/opt/50%f/", "/opt/back\\slash/",
+                                "/opt/a\"b$c`d/", "/opt/it's (x86); & <more>|~*?#/",
+                                "/opt/tab\there/", "/opt/new\nline/", "/opt/Будильник/"}) {
     SCOPED_TRACE(directory);
     ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", std::string(directory) + "Zelmo.exe"));
     const std::string entry = *readNative(entryFile());
@@ -98,31 +81,33 @@ TEST_F(XdgAutostartTest, PathsTheLaunchersReadDifferentlyGoThroughTheShell) {
     EXPECT_EQ((*arguments)[0], "/bin/sh");
     EXPECT_EQ((*arguments)[1], "-c");
     const std::string& script = (*arguments)[2];
-    EXPECT_EQ(script.find('\\'), std::string::npos) << script;
-    EXPECT_EQ(std::count(script.begin(), script.end(), '%'), 1) << "awk's own: " << script;
+    EXPECT_EQ(script.find_first_of("\\$`\t\n"), std::string::npos) << script;
+    EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) {
+      return c >= ' ' && c <= '~';
+    })) << script;
+    for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at + 1))
+      EXPECT_EQ(script[at + 1], 'c') << "awk's own codes only: " << script;
     EXPECT_EQ(entry.find("\nPath="), std::string::npos) << entry;
-    EXPECT_NE(entry.find("\nTryExec=" + std::string(directory).substr(0, 5)), std::string::npos)
+    EXPECT_NE(entry.find("\nTryExec=" + posix::cp1251ToUtf8(directory).substr(0, 5)),
+              std::string::npos)
         << entry;
   }
 }
 
-// Started in the program's directory, so that it finds what lies beside it; the directory
-// is a string value, never quoted.
-TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInItsDirectory) {
+// Started in the program's directory, so that it finds what lies beside it.
+TEST_F(XdgAutostartTest, TheEntryStartsAPlainProgramInItsDirectory) {
   struct Case {
-    const char* programFile;  // Windows-1251, as the scheme gives it
-    const char* path;         // the Path line, which the file holds in UTF-8
+    const char* programFile;
+    const char* path;  // the Path line
   } cases[] = {
       {"/opt/zelmo/Zelmo.exe", "Path=/opt/zelmo"},
-      {"/home/u/Мой будильник/Zelmo.exe", "Path=/home/u/Мой будильник"},
       {"/Zelmo.exe", "Path=/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.programFile);
     ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", c.programFile));
     const std::string entry = *readNative(entryFile());
-    EXPECT_NE(entry.find(std::string("\n") + posix::cp1251ToUtf8(c.path) + "\n"), std::string::npos)
-        << entry;
+    EXPECT_NE(entry.find(std::string("\n") + c.path + "\n"), std::string::npos) << entry;
   }
 }
 
@@ -246,14 +231,14 @@ class XdgDesktop : public testing::TestDesktop {
 
 TEST_F(XdgAutostartTest, TickingWritesTheEntryClearingRemovesIt) {
   XdgDesktop desktop;
-  desktop.programPathValue = "/opt/my apps/zelmo";
+  desktop.programPathValue = "/opt/my_apps/zelmo";
   std::vector<std::string> boxes;
   StartWithSystem autostart(desktop, [&](const std::string& text) { boxes.push_back(text); });
   EventDelivery::switchOn();
   autostart.Register(Value(1));
   const auto ticked = readNative(entryFile());
   ASSERT_TRUE(ticked);
-  EXPECT_EQ(execLine(*ticked), "\"/opt/my apps/zelmo\"");
+  EXPECT_EQ(execLine(*ticked), "/opt/my_apps/zelmo");
   autostart.Register(Value(0));
   EXPECT_FALSE(readNative(entryFile()));
   EXPECT_TRUE(boxes.empty());

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,52 +107,60 @@ std::string_view startDirectoryOf(std::string_view program) {
   return program.substr(0, slash == 0 ? 1 : slash);
 }
 
-bool isPlainInPrintf(unsigned char c) {
+bool isPlain(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
          c == '.' || c == '_' || c == '-';
 }
 
-// The shell word that holds a backslash, made at run time: the command itself holds none.
-// The launchers that read an entry unescape its Exec key a different number of times (GLib
-// as the specification says, systemd's autostart generator once more), so a backslash meant
-// to reach the shell reaches it from one of them and not from the other.
-constexpr std::string_view kBackslashWord = "b=$(LC_ALL=C awk 'BEGIN { printf(\"%c\", 92) }')";
+// Whether the program can be named in the Exec key itself and its directory in the Path
+// key. The launchers that read an entry agree on plain paths only: systemd's autostart
+// generator unescapes a backslash once more than GLib, takes a percent sign in the program's
+// name literally, keeps the backslash of an escaped dollar or backquote, and turns a working
+// directory that is not plain ASCII into escapes its units do not read back.
+bool namedDirectly(std::string_view program) {
+  for (const char c : program)
+    if (!isPlain(static_cast<unsigned char>(c))) return false;
+  return true;
+}
 
-// A path as a printf format, in double quotes, that prints it: every byte but the plainest
-// in an octal escape whose backslash is the word above, so that the command is ASCII
-// without a backslash, a quote or a percent sign of its own.
-std::string printfFormat(std::string_view path) {
-  std::string format = "\"";
+// A path in single quotes for the shell, as an awk format and the character codes it
+// prints: every byte but the plainest is printed by its code, so that the command written
+// holds no backslash, dollar, backquote or percent sign of its own, and no byte that is not
+// ASCII.
+void appendQuotedPath(std::string_view path, std::string& format, std::string& codes) {
+  constexpr int kQuote = 39;
+  constexpr int kDoubleQuote = 34;
+  auto code = [&](int c) {
+    format += "%c";
+    codes += ", " + std::to_string(c);
+  };
+  code(kQuote);
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
-    if (isPlainInPrintf(byte)) {
+    if (isPlain(byte)) {
       format += c;
-      continue;
+    } else if (byte == kQuote) {
+      // Out of the quotes, a quote in double quotes, and into them again.
+      for (int part : {kQuote, kDoubleQuote, kQuote, kDoubleQuote, kQuote}) code(part);
+    } else {
+      code(byte);
     }
-    format += "${b}";
-    for (int shift = 6; shift >= 0; shift -= 3)
-      format += static_cast<char>('0' + ((byte >> shift) & 7));
   }
-  return format + '"';
+  code(kQuote);
 }
 
-// Whether the program can be named in the Exec key itself, and its directory in the Path
-// key, so that both launchers read the same: UTF-8, without a character that one of them
-// takes differently (the percent sign in a program's name, the backslash, the quotes and
-// the dollar in the working directory of systemd's units).
-bool namedDirectly(std::string_view program) {
-  return isUtf8(program) && program.find_first_of("%\\\"`$") == std::string_view::npos;
-}
-
-// The words of the command that starts the program: the program itself. Another program is
-// started by the shell, which goes into its directory and starts it from paths spelled out
-// in printf escapes.
+// The words of the command that starts the program: the program itself where it is plain.
+// Another program is started by a shell that reads its command from awk, which prints the
+// paths byte by byte (in the C locale, where a code is one byte): the shell goes into the
+// program's directory and starts it.
 std::vector<std::string> startCommand(const std::string& program) {
   if (namedDirectly(program)) return {program};
-  return {"/bin/sh", "-c",
-          std::string(kBackslashWord) + " && cd \"$(printf " +
-              printfFormat(startDirectoryOf(program)) + ")\" && exec \"$(printf " +
-              printfFormat(program) + ")\""};
+  std::string format = "cd ";
+  std::string codes;
+  appendQuotedPath(startDirectoryOf(program), format, codes);
+  format += " && exec ";
+  appendQuotedPath(program, format, codes);
+  return {"/bin/sh", "-c", "LC_ALL=C awk 'BEGIN { printf(\"" + format + "\"" + codes + ") }' | sh"};
 }
 
 // The entry's file in the user's autostart directory, none without a configuration home.
@@ -171,9 +180,9 @@ std::optional<std::string> execOf(const std::string& programFile) {
 std::optional<std::string> entryText(const std::string& programFile) {
   const std::string program = linuxProgramFile(programFile);
   const std::optional<std::string> exec = execOf(programFile);
-  const bool direct = namedDirectly(program);
   // A directory the launchers cannot read alike is not named; the command goes into it.
-  const std::optional<std::string> path = stringValue(direct ? startDirectoryOf(program) : "");
+  const std::optional<std::string> path =
+      stringValue(namedDirectly(program) ? startDirectoryOf(program) : "");
   const std::optional<std::string> tryExec = stringValue(isUtf8(program) ? program : "");
   if (!exec || !path || !tryExec) return std::nullopt;
   std::string entry = "[Desktop Entry]\nType=Application\nName=Zelmo\n";
