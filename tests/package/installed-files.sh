@@ -1,8 +1,9 @@
 #!/bin/sh
-# What "cmake --install" puts in a fresh prefix: the program, its melody base, the launcher
-# entry, the AppStream metadata, the icon at the usual sizes and scalable, and the manual
-# page; the desktop's own validators accept the entry and the metadata, and the entry, the
-# metadata and the window's class share the program's id.
+# What "cmake --install" puts in a fresh prefix: the program, stripped, its melody base, the
+# launcher entry, the AppStream metadata, the icon at the usual sizes and scalable, and the
+# manual page, which the uninstall target takes away again; the desktop's own validators
+# accept the entry and the metadata, and the entry, the metadata and the window's class share
+# the program's id.
 #
 # usage: installed-files.sh <build dir> <app id> <the project's version>
 
@@ -34,6 +35,12 @@ for file in bin/zelmo share/zelmo/Speaker.txt "share/applications/$ID.desktop" \
   if [ -f "$PREFIX/$file" ]; then pass "installed: $file"; else fail "installed: $file"; fi
 done
 [ -x "$PREFIX/bin/zelmo" ] || fail "bin/zelmo can be run"
+# Installed stripped, whatever the build's type.
+if file -L "$PREFIX/bin/zelmo" | grep -q ', stripped'; then
+  pass "the installed program is stripped"
+else
+  fail "the installed program is stripped: $(file -L "$PREFIX/bin/zelmo")"
+fi
 cmp -s "$PREFIX/share/zelmo/Speaker.txt" "$(dirname "$0")/../../data/Speaker.txt" ||
   fail "the installed melody base is the shipped one"
 
@@ -81,9 +88,19 @@ if command -v man >/dev/null 2>&1; then
     fail "the manual page is set without a warning:"
     cat "$RUN/man.log"
   fi
-  for section in "MELODY BASE" FILES OPTIONS; do
+  for section in "MELODY BASE" FILES OPTIONS "EXIT STATUS" ENVIRONMENT "SEE ALSO" BUGS; do
     man -l "$PREFIX/share/man/man1/zelmo.1.gz" 2>/dev/null | grep -q "^$section" ||
       fail "the manual page has the section $section"
   done
+fi
+
+# The uninstall target takes away every file installed, and the program's own directories.
+if cmake --build "$BUILD" --target uninstall >"$RUN/uninstall.log" 2>&1; then
+  left=$(find "$PREFIX" -type f -o -type l)
+  check "the uninstall target removes every installed file${left:+ (left: $left)}" [ -z "$left" ]
+  check "the uninstall target removes share/zelmo" [ ! -e "$PREFIX/share/zelmo" ]
+else
+  fail "cmake --build --target uninstall"
+  cat "$RUN/uninstall.log"
 fi
 finish
