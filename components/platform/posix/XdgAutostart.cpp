@@ -193,7 +193,7 @@ std::optional<std::string> entryText(const std::string& programFile) {
   return entry;
 }
 
-// The keys of the entry's main group, "key=value" lines as written; none of a localised key.
+// The "key=value" lines of the entry's main group, as written.
 std::vector<std::string> mainGroupLines(std::string_view text) {
   std::vector<std::string> lines;
   bool inMainGroup = false;
