@@ -66,8 +66,9 @@ void AlarmWindow::start() {
 }
 
 // Start-up, before the window is shown: the melodies, the settings, the remembered melody
-// chosen and prepared, the count of melodies, the remembered on-top option, and the time
-// shown at once rather than at the first tick.
+// chosen and prepared, the count of melodies, the remembered on-top option, the time shown
+// at once rather than at the first tick, and the autostart box ticked when an entry starts
+// this program with the session.
 void AlarmWindow::onStartUp() {
   melodyBase_.load();
   settings_.load();
@@ -76,6 +77,7 @@ void AlarmWindow::onStartUp() {
   melodyCountLabel_.setText("Мелодий в базе - " + std::to_string(melodyPanel_.count()) + " шт.");
   if (settings_.onTop()) setOnTop(true);
   onDisplayTick();
+  autostartBox_.setChecked(autostart_.isSet());
 }
 
 // "СТАРТ" arms the alarm: it latches the moment, starts the melody if the alarm toggle was
@@ -131,9 +133,8 @@ void AlarmWindow::onMelodyChosen(int index) {
   settings_.setMelody(index);
 }
 
-// Ticked or cleared, the box writes the entry.
-void AlarmWindow::onAutostartChanged(bool /*ticked*/) {
-  autostart_.registerEntry();
+void AlarmWindow::onAutostartChanged(bool ticked) {
+  autostart_.set(ticked);
 }
 
 void AlarmWindow::onOnTopChanged(bool ticked) {

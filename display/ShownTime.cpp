@@ -5,14 +5,20 @@ namespace zelmo {
 namespace {
 
 std::string twoDigits(int value) {
-  return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
+  std::string digits = std::to_string(value);
+  if (value >= 0 && value < 10) digits.insert(digits.begin(), '0');
+  return digits;
 }
 
 }  // namespace
 
 ShownTime shownTime(const LocalTime& t) {
-  return {twoDigits(t.day) + "." + twoDigits(t.month) + "." + twoDigits(t.year),
-          " " + twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second)};
+  ShownTime shown;
+  shown.date.append(twoDigits(t.day)).append(".").append(twoDigits(t.month)).append(".");
+  shown.date.append(twoDigits(t.year));
+  shown.time.append(" ").append(twoDigits(t.hour)).append(":").append(twoDigits(t.minute));
+  shown.time.append(":").append(twoDigits(t.second));
+  return shown;
 }
 
 }  // namespace zelmo

@@ -4,10 +4,18 @@
 
 namespace zelmo {
 
-void StartWithSystem::registerEntry() {
-  const std::string programFile = programDirectory(desktop_.programPath()) + kProgramFile;
-  if (desktop_.writeRunEntry(kEntryName, programFile)) return;
-  if (errorBox_) errorBox_(kWriteFailed);
+void StartWithSystem::set(bool startWithSession) {
+  const bool done = startWithSession ? desktop_.writeRunEntry(kEntryName, programFile())
+                                     : desktop_.removeRunEntry(kEntryName);
+  if (!done && errorBox_) errorBox_(kWriteFailed);
+}
+
+bool StartWithSystem::isSet() const {
+  return desktop_.runEntryExists(kEntryName, programFile());
+}
+
+std::string StartWithSystem::programFile() const {
+  return programDirectory(desktop_.programPath()) + kProgramFile;
 }
 
 }  // namespace zelmo

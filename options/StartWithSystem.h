@@ -1,7 +1,10 @@
 #pragma once
-// Start with the system: makes the program start with the user's session through the Run
-// entry "Zelmob.exe", which names "Zelmo.exe" in the program directory. A failed write
-// shows the error box once; none is retried.
+// Start with the system: the Run entry "Zelmob.exe", which names "Zelmo.exe" in the
+// program directory, makes the program start with the user's session. It is written when
+// the autostart box is ticked and removed when it is cleared; a write or a removal that
+// fails shows the error box once, and none is retried.
+
+#include <string>
 
 #include "components/controls/ErrorBox.h"
 #include "components/platform/Services.h"
@@ -17,10 +20,14 @@ class StartWithSystem {
   StartWithSystem(platform::Desktop& desktop, ErrorBox errorBox)
       : desktop_(desktop), errorBox_(std::move(errorBox)) {}
 
-  // Writes the entry anew, whatever state the box is in.
-  void registerEntry();
+  // Writes the entry when the program is to start with the session, removes it otherwise.
+  void set(bool startWithSession);
+  // Whether an entry of that name starts this program, for the box to show at start.
+  bool isSet() const;
 
  private:
+  std::string programFile() const;
+
   platform::Desktop& desktop_;
   ErrorBox errorBox_;
 };

@@ -40,10 +40,13 @@ std::string utf8(const char8_t* text) {
   return reinterpret_cast<const char*>(text);
 }
 
-const std::string kFolders[] = {utf8(u8"日本"), utf8(u8"Ωmega"), "\xFF",
+const std::string kFolders[] = {utf8(u8"日本"),
+                                utf8(u8"Ωmega"),
+                                "\xFF",
                                 "a\xC2\x98"
                                 "b",
-                                utf8(u8"Будильник")};
+                                utf8(u8"Будильник"),
+                                "100% \\back\\slash \"q\" `b` $HOME"};
 
 TEST(PathText, EveryFileSystemPathComesBackByteForByte) {
   struct Case {

@@ -138,7 +138,8 @@ TEST_F(SettingsTest, AChoiceReplacesTheStoredTextUntilTheNextLoad) {
 TEST_F(SettingsTest, EverySpellingOfTheNamesIsOneKey) {
   for (const char* section : {"save", "SAVE", "Save"}) {
     for (const char* key : {"мелодия", "МЕЛОДИЯ", "Мелодия", "мЕлОдИя"}) {
-      const std::string head = "[" + std::string(section) + "]\r\n" + key + "=";
+      std::string head = "[";
+      head.append(section).append("]\r\n").append(key).append("=");
       SCOPED_TRACE(head);
       writeNative(settingsFile(), head + "2\r\n");
       settings.load();
