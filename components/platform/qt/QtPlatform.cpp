@@ -5,6 +5,7 @@
 #include <string>
 
 #include "components/platform/posix/PosixFiles.h"
+#include "components/platform/posix/SessionBusProbe.h"
 #include "components/platform/qt/DisplayConnection.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtDesktop.h"
@@ -16,6 +17,16 @@
 namespace zelmo::qt {
 
 namespace {
+
+// A healthy bus answers within milliseconds; the window must not wait much longer than that.
+constexpr int kBusAnswerDeadlineMs = 500;
+
+// Before the toolkit starts: its accessibility bridge, its theme and the wake-up alarm all
+// connect to the session bus, and a bus that never answers would hold them, and with them
+// the window, for ever.
+struct MuteBusCheck {
+  MuteBusCheck() { posix::keepOffAMuteSessionBus(kBusAnswerDeadlineMs); }
+};
 
 void prepareApplication() {
   // The application sets the user's locale for the C library too; the program formats
@@ -48,6 +59,7 @@ struct QtPlatform::Parts {
   std::string programName;
   int argumentCount = 1;
   char* arguments[2];
+  MuteBusCheck busCheck;
   DisplayConnection connection;
   // Before the services, so that every service is destroyed before it.
   QApplication application;
@@ -57,7 +69,7 @@ struct QtPlatform::Parts {
   posix::PosixFiles files;
   QtDesktop desktop;
   std::unique_ptr<platform::ToneDevice> tones = tones::makeSystemToneDevice();
-  SystemdWakeAlarm wakeAlarm{SystemdWakeAlarm::userBus()};
+  SystemdWakeAlarm wakeAlarm;
   platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
 };
 
