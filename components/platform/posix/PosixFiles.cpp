@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -52,13 +54,24 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+void sayNotRead(const std::string& path, const char* why) {
+  std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
+}
+
 // Read straight into one buffer of the size the file had when opened, with one byte more to
-// see its end: a file of 50 MB takes 50 MB, not the doubling steps of a growing text.
-std::optional<std::string> readAll(int fd, size_t expected) {
+// see its end: a file of 10 MB takes 10 MB, not the doubling steps of a growing text. A file
+// that grows past the limit while it is read is refused all the same.
+std::optional<std::string> readAll(int fd, size_t expected, const std::string& path) {
   std::string bytes(expected + 1, '\0');
   size_t size = 0;
   for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
+    if (size == bytes.size()) {
+      if (size > platform::Files::kMaxFileBytes) {
+        sayNotRead(path, "it is larger than 16 MB");
+        return std::nullopt;
+      }
+      bytes.resize(bytes.size() * 2);  // it grew meanwhile
+    }
     const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
@@ -231,7 +244,16 @@ std::optional<std::string> PosixFiles::readWhole(const std::string& path) const 
   if (!file.valid()) return std::nullopt;
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return readAll(file.get(), static_cast<size_t>(status.st_size));
+  if (static_cast<uintmax_t>(status.st_size) > kMaxFileBytes) {
+    sayNotRead(native, "it is larger than 16 MB");
+    return std::nullopt;
+  }
+  try {
+    return readAll(file.get(), static_cast<size_t>(status.st_size), native);
+  } catch (const std::bad_alloc&) {
+    sayNotRead(native, "there is not enough memory for it");
+    return std::nullopt;
+  }
 }
 
 bool PosixFiles::replaceWhole(const std::string& path, const std::string& bytes) {

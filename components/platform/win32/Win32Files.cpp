@@ -1,6 +1,9 @@
 #include "components/platform/win32/Win32Files.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <new>
 
 #include "components/platform/win32/WideText.h"
 #include "components/platform/win32/WinApi.h"
@@ -32,13 +35,29 @@ class FileHandle {
   HANDLE handle_;
 };
 
-std::optional<std::string> readAll(HANDLE file) {
+void sayNotRead(const std::string& path, const char* why) {
+  std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
+}
+
+// The whole file, refused once it proves larger than the limit, even if it grows while read.
+std::optional<std::string> readAll(HANDLE file, const std::string& path) {
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) &&
+      static_cast<uint64_t>(size.QuadPart) > platform::Files::kMaxFileBytes) {
+    sayNotRead(path, "it is larger than 16 MB");
+    return std::nullopt;
+  }
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(size.QuadPart));
   char buffer[8192];
   for (;;) {
     DWORD n = 0;
     if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return std::nullopt;
     if (n == 0) return bytes;
+    if (bytes.size() + n > platform::Files::kMaxFileBytes) {
+      sayNotRead(path, "it is larger than 16 MB");
+      return std::nullopt;
+    }
     bytes.append(buffer, n);
   }
 }
@@ -95,7 +114,12 @@ std::optional<std::string> Win32Files::readWhole(const std::string& path) const 
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
-  return readAll(file.get());
+  try {
+    return readAll(file.get(), path);
+  } catch (const std::bad_alloc&) {
+    sayNotRead(path, "there is not enough memory for it");
+    return std::nullopt;
+  }
 }
 
 bool Win32Files::replaceWhole(const std::string& path, const std::string& bytes) {
