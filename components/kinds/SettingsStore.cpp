@@ -24,8 +24,7 @@ SettingsStore::SettingsStore(platform::Files& files, platform::Desktop& desktop,
 }
 
 std::string SettingsStore::filePath(bool forSaving) const {
-  return desktop_.settingsDirectory(programDirectory(desktop_.programPath()), forSaving) +
-         fileName_;
+  return desktop_.settingsFile(programDirectory(desktop_.programPath()), fileName_, forSaving);
 }
 
 void SettingsStore::load() {
@@ -39,7 +38,9 @@ void SettingsStore::load() {
 
 void SettingsStore::save() {
   const std::string path = filePath(true);
-  IniProfile file(files_.readWhole(path).value_or(""));
+  // The file read at the start may lie elsewhere (beside a copy that cannot write there):
+  // all of it is carried over to the place written.
+  IniProfile file(files_.readWhole(filePath(false)).value_or(""));
   for (const Entry& entry : entries_) file.write(section_, entry.name, entry.cell.toText());
   // A file that cannot be written stays as it was; the program closes normally.
   files_.replaceWhole(path, file.text());

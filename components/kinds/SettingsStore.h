@@ -6,7 +6,7 @@
 //
 // The file lies beside the program, or, for a program installed where the user may not
 // write, where the desktop keeps the user's settings; it is read from the place it will be
-// written to.
+// written to (or, until that place has one, from beside a copy that cannot write its folder).
 
 #include <string>
 #include <vector>

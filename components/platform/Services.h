@@ -74,6 +74,14 @@ class Desktop {
   virtual std::string settingsDirectory(const std::string& programDirectory, bool /*forSaving*/) {
     return programDirectory;
   }
+  // The settings file of that name: in settingsDirectory, except that for reading a desktop
+  // may take the file beside the program while its own place has none yet (a portable copy on
+  // a medium that cannot be written keeps its choice, and the first save moves it). A
+  // desktop tells the user once when the file cannot be saved anywhere.
+  virtual std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                                   bool forSaving) {
+    return settingsDirectory(programDirectory, forSaving) + fileName;
+  }
 };
 
 }  // namespace zelmo::platform

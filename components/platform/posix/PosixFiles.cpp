@@ -92,6 +92,23 @@ struct Target {
   gid_t group = 0;
 };
 
+std::string directoryOf(const std::string& path);
+
+// The file a chain of links ends at, followed link by link: for a link whose target does not
+// exist yet, that target, which the save then creates (the link stays a link).
+std::string endOfLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {  // as many as the system follows itself
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    std::string link(4096, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<size_t>(length) >= link.size()) return path;
+    link.resize(static_cast<size_t>(length));
+    path = link[0] == '/' ? link : directoryOf(path) + "/" + link;
+  }
+  return path;
+}
+
 // None when the target cannot be replaced: it is no regular file, or it may not be
 // written (a read-only file keeps its content, as it would if it were written in place).
 std::optional<Target> examine(const std::string& nativePath) {
@@ -99,6 +116,8 @@ std::optional<Target> examine(const std::string& nativePath) {
   if (char* real = ::realpath(nativePath.c_str(), nullptr)) {
     target.path = real;
     std::free(real);
+  } else if (errno == ENOENT) {
+    target.path = endOfLinks(nativePath);
   }
   struct stat status {};
   if (::stat(target.path.c_str(), &status) != 0) {
@@ -230,6 +249,18 @@ bool renameOver(const std::string& temporary, const std::string& target) {
   return ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
+// The last resort for a file that may be written but has no room for a new file beside it
+// (a link into a folder the user may not write): the new content over the old, then cut to
+// its length. A failure midway can leave it partly written; there is no other way to save.
+bool writeInPlace(const Target& target, const std::string& bytes) {
+  Descriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.valid()) return false;
+  bool done = writeAll(file.get(), bytes) &&
+              ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(file.get()) == 0;
+  return file.close() && done;
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles() : PosixFiles(renameOver) {}
@@ -266,8 +297,12 @@ bool PosixFiles::replaceNative(const std::string& nativePath, const std::string&
   if (!target) return false;
   removeStaleTemporaries(target->path);
   Temporary temporary = createTemporary(*target);
+  const int creationError = errno;
   Descriptor file(temporary.fd);
-  if (!file.valid()) return false;
+  if (!file.valid()) {
+    const bool mayNotCreate = creationError == EACCES || creationError == EPERM;
+    return target->exists && mayNotCreate && writeInPlace(*target, bytes);
+  }
   // Written, on the disk, named, then moved: whatever stops that midway, the old file is
   // whole, and until the last two steps the new one has no name to leave behind.
   bool done = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;

@@ -14,6 +14,8 @@ class QtDesktop final : public platform::Desktop {
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
   std::vector<std::string> sharedDataDirectories() const override;
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override;
 };
 
 }  // namespace zelmo::qt
