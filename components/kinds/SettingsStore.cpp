@@ -1,5 +1,7 @@
 #include "components/kinds/SettingsStore.h"
 
+#include <optional>
+
 #include "components/core/LineList.h"
 #include "components/kinds/GlobalVars.h"
 #include "components/kinds/IniProfile.h"
@@ -38,9 +40,11 @@ void SettingsStore::load() {
 
 void SettingsStore::save() {
   const std::string path = filePath(true);
-  // The file read at the start may lie elsewhere (beside a copy that cannot write there):
-  // all of it is carried over to the place written.
-  IniProfile file(files_.readWhole(filePath(false)).value_or(""));
+  // Until the place written has a file, the one read may lie elsewhere (beside a copy that
+  // cannot write there): all of it is carried over.
+  std::optional<std::string> old = files_.readWhole(path);
+  if (!old) old = files_.readWhole(filePath(false));
+  IniProfile file(old.value_or(""));
   for (const Entry& entry : entries_) file.write(section_, entry.name, entry.cell.toText());
   // A file that cannot be written stays as it was; the program closes normally.
   files_.replaceWhole(path, file.text());

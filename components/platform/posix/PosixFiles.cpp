@@ -250,8 +250,8 @@ bool renameOver(const std::string& temporary, const std::string& target) {
 }
 
 // The last resort for a file that may be written but has no room for a new file beside it
-// (a link into a folder the user may not write): the new content over the old, then cut to
-// its length. A failure midway can leave it partly written; there is no other way to save.
+// (the target of a link, in a folder the user may not write): the new content over the old, then
+// cut to its length. A failure midway can leave it partly written; there is no other way to save.
 bool writeInPlace(const Target& target, const std::string& bytes) {
   Descriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.valid()) return false;
@@ -300,8 +300,11 @@ bool PosixFiles::replaceNative(const std::string& nativePath, const std::string&
   const int creationError = errno;
   Descriptor file(temporary.fd);
   if (!file.valid()) {
+    // Only a file reached through a link: a file of the folder itself is as locked as it.
     const bool mayNotCreate = creationError == EACCES || creationError == EPERM;
-    return target->exists && mayNotCreate && writeInPlace(*target, bytes);
+    struct stat link {};
+    const bool linked = ::lstat(nativePath.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return target->exists && linked && mayNotCreate && writeInPlace(*target, bytes);
   }
   // Written, on the disk, named, then moved: whatever stops that midway, the old file is
   // whole, and until the last two steps the new one has no name to leave behind.

@@ -61,10 +61,13 @@ void sayUnsaveable(const std::string& nativeDirectory) {
 }
 
 // Whether the settings file can be saved in the directory: a new file may be made there, or
-// the file there may be written in place.
+// the file there is a link to one that may be written in place.
 bool maySaveIn(const std::string& nativeDirectory, const std::string& fileName) {
+  const std::string file = nativeDirectory + fileName;
+  struct stat status {};
+  const bool link = ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
   return mayCreateFilesIn(nativeDirectory) ||
-         ::faccessat(AT_FDCWD, (nativeDirectory + fileName).c_str(), W_OK, AT_EACCESS) == 0;
+         (link && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0);
 }
 
 }  // namespace
