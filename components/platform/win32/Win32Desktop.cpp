@@ -1,6 +1,7 @@
 #include "components/platform/win32/Win32Desktop.h"
 
 #include "components/platform/win32/RunKey.h"
+#include "components/platform/win32/SettingsPlaces.h"
 #include "components/platform/win32/WideText.h"
 #include "components/platform/win32/WinApi.h"
 
@@ -59,6 +60,15 @@ void Win32Desktop::open(const std::string& target) {
 
 bool Win32Desktop::writeRunEntry(const std::string& name, const std::string& programFile) {
   return writeRunValue(name, programFile);
+}
+
+std::string Win32Desktop::settingsDirectory(const std::string& programDirectory, bool forSaving) {
+  return win32::settingsDirectory(programDirectory, forSaving);
+}
+
+std::string Win32Desktop::settingsFile(const std::string& programDirectory,
+                                       const std::string& fileName, bool forSaving) {
+  return win32::settingsFile(programDirectory, fileName, forSaving);
 }
 
 }  // namespace zelmo::win32

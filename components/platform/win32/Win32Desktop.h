@@ -1,6 +1,6 @@
 #pragma once
-// The desktop services of Windows: the program file, window stacking, the shell's "open"
-// and the Run value.
+// The desktop services of Windows: the program file, window stacking, the shell's "open",
+// the Run value and the settings file's place.
 
 #include "components/platform/Services.h"
 
@@ -12,6 +12,9 @@ class Win32Desktop final : public platform::Desktop {
   void setTopmost(int64_t windowHandle, bool topmost) override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override;
 };
 
 // The full path of the running program file as Windows-1251 text. A path with characters
