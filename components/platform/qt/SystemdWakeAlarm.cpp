@@ -99,6 +99,9 @@ SystemdWakeAlarm::SystemdWakeAlarm(BusOpener openBus, Report report)
       unitStem_(QStringLiteral("zelmo-wake-%1").arg(QCoreApplication::applicationPid())),
       jobs_([&](const QString& unit, const QString& result) { jobRemoved(unit, result); }) {
   registerUnitPropertyTypes();
+  // The job signal comes in on the bus's thread and is queued to the window thread with its
+  // arguments.
+  qRegisterMetaType<QDBusObjectPath>();
 }
 
 SystemdWakeAlarm::~SystemdWakeAlarm() {
