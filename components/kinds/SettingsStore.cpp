@@ -43,7 +43,10 @@ void SettingsStore::save() {
   // Until the place written has a file, the one read may lie elsewhere (beside a copy that
   // cannot write there): all of it is carried over.
   std::optional<std::string> old = files_.readWhole(path);
-  if (!old) old = files_.readWhole(filePath(false));
+  if (!old) {
+    const std::string readPlace = filePath(false);
+    if (readPlace != path) old = files_.readWhole(readPlace);
+  }
   IniProfile file(old.value_or(""));
   for (const Entry& entry : entries_) file.write(section_, entry.name, entry.cell.toText());
   // A file that cannot be written stays as it was; the program closes normally.

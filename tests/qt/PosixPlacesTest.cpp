@@ -48,6 +48,7 @@ TEST(PosixFileSize, AFileAboveTheLimitIsRefusedInOneLineAndOneAtItIsRead) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(files.readWhole(dir / "at.txt").value_or("").size(), kLimit);
   EXPECT_EQ(files.readWhole(dir / "above.txt"), std::nullopt);
+  EXPECT_EQ(files.readWhole(dir / "above.txt"), std::nullopt) << "and again, without a word";
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "zelmo: " + (dir / "above.txt") + " is not read: it is larger than 16 MB\n");
 }

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "components/platform/posix/PathText.h"
@@ -54,7 +56,12 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Once for each file: the settings file is read at start and again at closing.
 void sayNotRead(const std::string& path, const char* why) {
+  static std::mutex guard;
+  static std::set<std::string> told;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!told.insert(path).second) return;
   std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
 }
 

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <new>
+#include <set>
 #include <string>
 
 #include "components/platform/win32/WideText.h"
@@ -36,7 +38,12 @@ class FileHandle {
   HANDLE handle_;
 };
 
+// Once for each file: the settings file is read at start and again at closing.
 void sayNotRead(const std::string& path, const char* why) {
+  static std::mutex guard;
+  static std::set<std::string> told;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!told.insert(path).second) return;
   std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
 }
 
