@@ -5,7 +5,8 @@
 # user's place; a zelmo.ft that is a link to a file not there yet makes that file; a program
 # in a writable prefix's bin/ beside share/zelmo/ keeps them in the user's place; and a copy
 # that can save nowhere says so in one line. A melody base and a settings file of 3 GB with
-# the address space limited to 2 GB are refused, each in one line, and the window comes.
+# the address space limited to 2 GB are refused, each in one line, and the window comes. A
+# settings file in UTF-8 with the byte-order mark is read and written back as it came.
 #
 # usage: odd-places.sh <zelmo> <zelmo-close-request> <zelmo-deep-folder> <data dir>
 #
@@ -47,10 +48,13 @@ lock() {
   ! touch "$1/.trial" 2>/dev/null
 }
 
-# run_in <directory> <command> <name>: the program started there by that command, its window
-# waited for, then closed; its output in $RUN/zelmo.log.
+# run_in <directory> <command> <name>: the program started there by that command (its address
+# space limited to $MEMORY_LIMIT kB, if set), its window waited for, then closed; its output
+# in $RUN/zelmo.log.
+MEMORY_LIMIT=""
 run_in() {
-  (cd "$1" && exec env QT_QPA_PLATFORM=xcb ALSA_CONFIG_PATH="$RUN/asound.conf" "$2") \
+  (cd "$1" && { [ -z "$MEMORY_LIMIT" ] || ulimit -v "$MEMORY_LIMIT"; } &&
+    exec env QT_QPA_PLATFORM=xcb ALSA_CONFIG_PATH="$RUN/asound.conf" "$2") \
     >"$RUN/zelmo.log" 2>&1 &
   ZELMO_PID=$!
   if ! wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" || [ -z "$WINDOW" ]; then
@@ -127,20 +131,43 @@ run_in "$RUN/run" "$RUN/prefix/bin/zelmo" "installed"
 check "installed: the settings are in \$XDG_CONFIG_HOME/zelmo/" test -s "$XDG_CONFIG_HOME/zelmo/zelmo.ft"
 check "installed: none beside the program" test ! -e "$RUN/prefix/bin/zelmo.ft"
 
+# --- A settings file saved as UTF-8 with the mark ----------------------------------------------
+
+mkdir -p "$RUN/utf8"
+cp "$RUN/prog/zelmo" "$RUN/utf8/zelmo"
+# Another program's section, with characters that Windows-1251 has no form for.
+printf '\357\273\277[другое]\r\nимя=日本 🎵\r\n[save]\r\nмелодия=2\r\n' >"$RUN/utf8/zelmo.ft"
+run_in "$RUN/run" "$RUN/utf8/zelmo" "UTF-8 settings"
+printf '\357\273\277[другое]\r\nимя=日本 🎵\r\n[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n' \
+  >"$RUN/utf8.expected"
+if cmp -s "$RUN/utf8.expected" "$RUN/utf8/zelmo.ft"; then
+  pass "UTF-8 settings: its choice read, and written back in UTF-8 with the mark, all else kept"
+else
+  fail "UTF-8 settings: its choice read, and written back in UTF-8 with the mark; it holds:"
+  od -c "$RUN/utf8/zelmo.ft" | head
+fi
+
 # --- Files larger than the memory ------------------------------------------------------------
 
-mkdir -p "$RUN/huge" "$RUN/huge-run"
-cp "$RUN/prog/zelmo" "$RUN/huge/zelmo"
-truncate -s 3G "$RUN/huge-run/Speaker.txt" "$RUN/huge/zelmo.ft"
-(ulimit -v 2000000 && run_in "$RUN/huge-run" "$RUN/huge/zelmo" "3 GB files, 2 GB of memory")
-said=$(grep -c "is not read: it is larger than 16 MB$" "$RUN/zelmo.log")
-if [ "$said" = 2 ]; then
-  pass "3 GB files: one line for each refused file"
+# A build with a sanitizer reserves terabytes of address space at start: no limit fits it.
+if ldd "$ZELMO" 2>/dev/null | grep -q 'lib[at]san'; then
+  note "SKIP: 3 GB files with 2 GB of memory (a sanitizer's build)"
 else
-  fail "3 GB files: one line for each refused file (it said:)"
-  sed 's/^/      | /' "$RUN/zelmo.log"
+  mkdir -p "$RUN/huge" "$RUN/huge-run"
+  cp "$RUN/prog/zelmo" "$RUN/huge/zelmo"
+  truncate -s 3G "$RUN/huge-run/Speaker.txt" "$RUN/huge/zelmo.ft"
+  MEMORY_LIMIT=2000000
+  run_in "$RUN/huge-run" "$RUN/huge/zelmo" "3 GB files, 2 GB of memory"
+  MEMORY_LIMIT=""
+  said=$(grep -c "is not read: it is larger than 16 MB$" "$RUN/zelmo.log")
+  if [ "$said" = 2 ]; then
+    pass "3 GB files: one line for each refused file"
+  else
+    fail "3 GB files: one line for each refused file (it said:)"
+    sed 's/^/      | /' "$RUN/zelmo.log"
+  fi
+  rm -rf "$RUN/huge" "$RUN/huge-run"
 fi
-rm -rf "$RUN/huge" "$RUN/huge-run"
 
 # --- Nowhere to save ---------------------------------------------------------------------------
 
