@@ -147,9 +147,10 @@ bool isUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string fileToCp1251(std::string_view fileBytes) {
+std::string fileToCp1251(std::string fileBytes) {
   const FileEncoding encoding = encodingOf(fileBytes);
-  return fileToCp1251(withoutMark(fileBytes, encoding), encoding);
+  if (encoding == FileEncoding::Cp1251) return fileBytes;
+  return utf8ToCp1251(withoutMark(fileBytes, encoding));
 }
 
 std::string fileToCp1251(std::string_view bytes, FileEncoding encoding) {

@@ -30,8 +30,9 @@ std::string utf8ToCp1251(std::string_view utf8);
 std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8);
 bool isUtf8(std::string_view bytes);
 
-// The program's text of a whole file, the mark dropped.
-std::string fileToCp1251(std::string_view fileBytes);
+// The program's text of a whole file, the mark dropped. A Windows-1251 file is taken over as
+// it is, without a copy.
+std::string fileToCp1251(std::string fileBytes);
 // The program's text in a file's encoding (without a mark: that starts the file only).
 std::string cp1251ToFile(std::string_view cp1251, FileEncoding encoding);
 // A piece of a file's text (after the mark) in the program's encoding; see utf8ToCp1251 for
