@@ -1,9 +1,9 @@
 #!/bin/sh
 # Where the real Zelmo.exe under wine keeps its settings: in a program folder that refuses
 # writes (as Program Files does for a standard user) they go to %APPDATA%\Zelmo\zelmo.ft and
-# are read from there at the next start, nothing beside the program; in a writable folder
-# they stay beside the program, and the temporary files that killed saves left there are
-# removed by the next save.
+# are read from there at the next start (the copy's own file only until then); in a writable
+# folder they stay beside the program, and the temporary files that killed saves left there
+# are removed by the next save.
 #
 # usage: wine-settings-place.sh <Zelmo.exe> <zelmo-driver.exe> <wine-run.sh>
 #
@@ -99,19 +99,26 @@ run_once() {
 
 # --- A program folder that refuses writes ------------------------------------------------------
 
+# The copy's own file, which it may read but not write.
+printf '[other]\r\nkept=yes\r\n[save]\r\n\354\345\353\356\344\350\377=2\r\n' >"$RUN/locked/zelmo.ft"
 if lock "$RUN/locked"; then
   run_once "$RUN/locked" "a locked folder"
-  check "a locked folder: the settings are in %APPDATA%\\Zelmo\\zelmo.ft" \
-    test -s "$APPDATA_DIR/Zelmo/zelmo.ft"
-  check "a locked folder: none beside the program" test ! -e "$RUN/locked/zelmo.ft"
-  # The next start reads the choice from there: a changed choice is kept through a run.
-  printf '[save]\r\n\354\345\353\356\344\350\377=2\r\n' >"$APPDATA_DIR/Zelmo/zelmo.ft"
-  run_once "$RUN/locked" "a locked folder, again"
-  if grep -q "=2" "$APPDATA_DIR/Zelmo/zelmo.ft"; then
-    pass "a locked folder: the choice saved there is read from there"
+  saved="$APPDATA_DIR/Zelmo/zelmo.ft"
+  if grep -q 'kept=yes' "$saved" 2>/dev/null && grep -q '=2' "$saved"; then
+    pass "a locked folder: its own file is read, and all of it saved in %APPDATA%\\Zelmo\\zelmo.ft"
   else
-    fail "a locked folder: the choice saved there is read from there; the file holds:"
-    od -c "$APPDATA_DIR/Zelmo/zelmo.ft" | head
+    fail "a locked folder: its own file is read, and all of it saved in %APPDATA%\\Zelmo\\zelmo.ft"
+    od -c "$saved" 2>&1 | head
+  fi
+  check "a locked folder: its own file is as it was" grep -q '=2' "$RUN/locked/zelmo.ft"
+  # From then on the user's file is the one read: a choice there is kept through a run.
+  printf '[save]\r\n\354\345\353\356\344\350\377=1\r\n' >"$saved"
+  run_once "$RUN/locked" "a locked folder, again"
+  if grep -q "=1" "$saved"; then
+    pass "a locked folder: the choice saved in %APPDATA% is read from there"
+  else
+    fail "a locked folder: the choice saved in %APPDATA% is read from there; the file holds:"
+    od -c "$saved" | head
   fi
   unlock
 else
