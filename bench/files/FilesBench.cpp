@@ -1,8 +1,8 @@
 // Peak resident memory and time of the start-up and closing roads of the user's files, for
 // files of 15 MB (just under the size above which a file is refused) that nobody would write
-// by hand: a settings file of line feeds, a melody base of CRs, and one melody of commas. Each case runs in a child process started afresh
-// (the program re-executes itself), so that the peak reported is that case's alone; an
-// empty file gives the program's own share for comparison.
+// by hand: a settings file of line feeds, a melody base of CRs, and one melody of commas. Each case
+// runs in a child process started afresh (the program re-executes itself), so that the peak
+// reported is that case's alone; an empty file gives the program's own share for comparison.
 //
 //   zelmo_files_bench [megabytes]
 

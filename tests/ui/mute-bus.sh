@@ -8,6 +8,9 @@
 #
 # Exit 0 when every check passed, 77 when Xvfb, xdotool, ImageMagick or dbus-daemon is missing.
 
+# The conditions polled by wait_for are functions called through it.
+# shellcheck disable=SC2317
+
 set -u
 # shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/session.sh"
