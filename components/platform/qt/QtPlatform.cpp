@@ -56,7 +56,8 @@ struct QtPlatform::Parts {
   QtClock clock;
   posix::PosixFiles files;
   QtDesktop desktop;
-  std::unique_ptr<platform::ToneDevice> tones = tones::makeSystemToneDevice();
+  std::unique_ptr<platform::ToneDevice> tones =
+      tones::makeSystemToneDevice(&tones::reportSilenceOnce);
   SystemdWakeAlarm wakeAlarm{SystemdWakeAlarm::userBus()};
   platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
 };
