@@ -52,6 +52,7 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       player_(platform.tones),
       alarmTimer_(platform.timers, 1000, kinds::Timer::Starts::Stopped),
       wakeAlarm_(platform.wakeAlarm),
+      ringingNotice_(platform.ringingNotice, form_.window()),
       settings_(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
                 kSettingsEntries),
       melodyVariable_(kMelodyVariable),
@@ -74,7 +75,9 @@ void AlarmWindow::wireTimeDisplay() {
 // "СТАРТ" latches the moment and arms the timer; each tick compares the moment with now:
 // ahead, the countdown_ is refreshed; reached, the melody is started and the link blinks.
 // While armed, the computer's wake-up alarm is set for the same moment, so that a computer
-// gone to sleep wakes up to ring; ringing, "СТОП" and closing take it back.
+// gone to sleep wakes up to ring; ringing, "СТОП" and closing take it back. While it rings
+// the desktop shows a notice whose "Стоп" is "СТОП", and the window asks for attention;
+// "СТОП", "СТАРТ" and closing take them back.
 void AlarmWindow::wireAlarm() {
   connect(startButton_.Click, startFanOut_.Event);
   connect(startFanOut_.Out[0], alarmEntry_.Set);
@@ -90,16 +93,22 @@ void AlarmWindow::wireAlarm() {
   connect(ringingFanOut_.Out[0], alarmToggle_.Flip);
   connect(ringingFanOut_.Out[1], blinkSwitch_.Flip);
   connect(ringingFanOut_.Out[2], wakeAlarm_.Ringing);
+  connect(ringingFanOut_.Out[3], ringingNotice_.Ringing);
   connect(blinkSwitch_.Changed, publisherLink_.SetColor);
   connect(stopButton_.Click, stopFanOut_.Event);
   connect(stopFanOut_.Out[0], alarmTimer_.Stop);
   connect(stopFanOut_.Out[1], player_.Stop);
   connect(stopFanOut_.Out[2], wakeAlarm_.Disarm);
+  connect(stopFanOut_.Out[3], ringingNotice_.Withdraw);
+  connect(ringingNotice_.Stop, stopFanOut_.Event);
+  connect(startFanOut_.Out[5], ringingNotice_.Withdraw);
   connect(alarmToggle_.Changed, player_.Start);
 
   connect(difference_.Op1, alarmEntry_.Moment);
   connect(difference_.Op2, timeSource_.Day);
   connect(wakeAlarm_.Moment, alarmEntry_.Moment);
+  connect(ringingNotice_.Moment, alarmEntry_.Moment);
+  connect(ringingNotice_.MelodyName, melodyPanel_.ChosenName);
   connect(countdown_.Remaining, difference_.Value);
 }
 
@@ -131,6 +140,7 @@ void AlarmWindow::wireOptions() {
   connect(form_.Closing, closingFanOut_.Event);
   connect(closingFanOut_.Out[0], settings_.SaveSettings);
   connect(closingFanOut_.Out[1], wakeAlarm_.Disarm);
+  connect(closingFanOut_.Out[2], ringingNotice_.Withdraw);
 }
 
 // Created: load the melodies and the settings_, recall the melody, count the melodies,

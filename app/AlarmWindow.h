@@ -14,6 +14,7 @@
 #include "components/kinds/Led.h"
 #include "components/kinds/PushButton.h"
 #include "components/kinds/Relay.h"
+#include "components/kinds/RingingNotice.h"
 #include "components/kinds/SettingsStore.h"
 #include "components/kinds/SettingsVariable.h"
 #include "components/kinds/ShellOpen.h"
@@ -81,11 +82,12 @@ class AlarmWindow {
   kinds::Arithmetic difference_{kinds::Arithmetic::Op::Subtract};
   kinds::IfElse momentTest_{kinds::IfElse::Test::LessOrEqual, 0.0};
   kinds::Switch blinkSwitch_{Value("255"), Value("708090")};
-  kinds::FanOut startFanOut_{5};
+  kinds::FanOut startFanOut_{6};
   kinds::FanOut tickFanOut_{2};
-  kinds::FanOut ringingFanOut_{3};
-  kinds::FanOut stopFanOut_{3};
+  kinds::FanOut ringingFanOut_{4};
+  kinds::FanOut stopFanOut_{4};
   kinds::WakeAlarm wakeAlarm_;
+  kinds::RingingNotice ringingNotice_;
 
   // settings_, start with the session, size toggles, on top and the publisher link
   kinds::SettingsStore settings_;
@@ -97,7 +99,7 @@ class AlarmWindow {
   kinds::WindowTools onTopTool_;
   kinds::ShellOpen linkOpener_;
   kinds::FanOut onTopChange_{2};
-  kinds::FanOut closingFanOut_{2};
+  kinds::FanOut closingFanOut_{3};
 
   // start-up
   kinds::FanOut startUp_{6};

@@ -19,6 +19,7 @@ class MelodyPanel {
   Output Chosen;
   // data points
   DataOut Count{[&] { return names_.Count(); }};
+  DataOut ChosenName{[&] { return names_.SelectedText(); }};
 
   MelodyPanel(platform::Windows& windows, platform::Container& parent);
 

@@ -19,6 +19,7 @@ class ListBox : public ControlPoints {
   Output Chosen;
   // data points
   DataOut Count{[&] { return Value(list_->count()); }};
+  DataOut SelectedText{[&] { return Value(list_->itemText(list_->selected())); }};
 
   ListBox(platform::Windows& windows, platform::Container& parent, const Look& look)
       : ListBox(windows.createListBox(parent), look) {}

@@ -1,11 +1,13 @@
 #include "components/platform/qt/QtMainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTimer>
 #include <algorithm>
 
 #include "components/platform/qt/QtText.h"
+#include "components/platform/qt/X11Attention.h"
 
 namespace zelmo::qt {
 
@@ -107,6 +109,16 @@ void QtMainWindow::show() {
   if (!widget) return;
   widget->setFocus(Qt::OtherFocusReason);
   widget->show();
+}
+
+void QtMainWindow::requestAttention(bool wanted) {
+  // Asked on every ringing tick: only a change reaches the desktop.
+  auto* widget = qtWidget();
+  if (!widget || wanted == wantsAttention_) return;
+  wantsAttention_ = wanted;
+  if (!widget->isVisible()) return;
+  if (askX11Attention(widget->winId(), wanted)) return;
+  if (wanted) QApplication::alert(widget, 0);
 }
 
 int64_t QtMainWindow::handle() const {

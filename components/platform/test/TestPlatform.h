@@ -1,11 +1,12 @@
 #pragma once
 // The whole platform for scheme tests: recorded windows, a virtual clock and timers, files
 // in memory (or any Files given), recorded desktop calls, a recording tone device and a
-// recording wake-up alarm (or any wake-up alarm given).
+// recording wake-up alarm (or any wake-up alarm given) and a recording ringing notice.
 
 #include "components/platform/Platform.h"
 #include "components/platform/test/MemoryFiles.h"
 #include "components/platform/test/TestDesktop.h"
+#include "components/platform/test/TestRingingNotice.h"
 #include "components/platform/test/TestToneDevice.h"
 #include "components/platform/test/TestWakeAlarm.h"
 #include "components/platform/test/TestWindows.h"
@@ -22,7 +23,8 @@ class TestPlatform {
                 files ? *files : memoryFiles,
                 desktop,
                 tones,
-                wake ? *wake : wakeAlarm} {
+                wake ? *wake : wakeAlarm,
+                ringingNotice} {
     windows.pickerStart = clock.now();
   }
 
@@ -34,6 +36,7 @@ class TestPlatform {
   TestDesktop desktop;
   TestToneDevice tones;
   TestWakeAlarm wakeAlarm;
+  TestRingingNotice ringingNotice;
 
  private:
   platform::Platform bundle_;
