@@ -17,7 +17,6 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString kConnectionName = QStringLiteral("zelmo-notices");
 const QString kStopAction = QStringLiteral("stop");
 constexpr int kAnswerTimeoutMs = 1000;
 constexpr uchar kCriticalUrgency = 2;
@@ -41,6 +40,8 @@ struct DesktopNotice::Link {
 
 DesktopNotice::DesktopNotice(QString busAddress)
     : busAddress_(std::move(busAddress)), link_(std::make_shared<Link>()) {
+  static int made = 0;
+  connectionName_ = QStringLiteral("zelmo-notices-%1").arg(++made);
   link_->notice = this;
 }
 
@@ -54,6 +55,7 @@ DesktopNotice::~DesktopNotice() {
     QDBusPendingCall call = *watcher;
     call.waitForFinished();
   }
+  if (bus_.isConnected()) QDBusConnection::disconnectFromBus(connectionName_);
 }
 
 void DesktopNotice::ringing(const std::string& melodyName, const LocalTime& moment) {
@@ -80,8 +82,8 @@ void DesktopNotice::connectToBus() {
   if (connecting_ || busAddress_.isEmpty()) return;
   connecting_ = true;
   try {
-    std::thread([link = link_, address = busAddress_] {
-      QDBusConnection bus = QDBusConnection::connectToBus(address, kConnectionName);
+    std::thread([link = link_, address = busAddress_, name = connectionName_] {
+      QDBusConnection bus = QDBusConnection::connectToBus(address, name);
       std::lock_guard lock(link->mutex);
       DesktopNotice* notice = link->notice;
       if (notice == nullptr || !bus.isConnected()) return;
@@ -90,7 +92,7 @@ void DesktopNotice::connectToBus() {
       bus.connect(QString(), kPath, kService, QStringLiteral("NotificationClosed"), notice,
                   SLOT(notificationClosed(uint, uint)));
       QMetaObject::invokeMethod(
-          notice, [notice] { notice->connected(kConnectionName); }, Qt::QueuedConnection);
+          notice, [notice, name] { notice->connected(name); }, Qt::QueuedConnection);
     }).detach();
   } catch (const std::system_error&) {
     // Without a thread there is no notice; the alarm rings as before.

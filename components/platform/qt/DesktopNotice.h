@@ -54,6 +54,7 @@ class DesktopNotice final : public QObject, public platform::RingingNotice {
   QString body() const;
 
   QString busAddress_;
+  QString connectionName_;      // of this notice's own, made on the connecting thread
   std::shared_ptr<Link> link_;  // shared with the connecting thread
   QDBusConnection bus_{QString()};
   bool connecting_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The whole platform for scheme tests: recorded windows, a virtual clock and timers, files
 // in memory (or any Files given), recorded desktop calls, a recording tone device and a
-// recording wake-up alarm (or any wake-up alarm given) and a recording ringing notice.
+// recording wake-up alarm (or any wake-up alarm given) and a recording ringing notice (or any
+// given).
 
 #include "components/platform/Platform.h"
 #include "components/platform/test/MemoryFiles.h"
@@ -16,7 +17,8 @@ namespace zelmo::testing {
 
 class TestPlatform {
  public:
-  explicit TestPlatform(platform::Files* files = nullptr, platform::WakeAlarm* wake = nullptr)
+  explicit TestPlatform(platform::Files* files = nullptr, platform::WakeAlarm* wake = nullptr,
+                        platform::RingingNotice* notice = nullptr)
       : bundle_{windows,
                 clock,
                 clock,
@@ -24,7 +26,7 @@ class TestPlatform {
                 desktop,
                 tones,
                 wake ? *wake : wakeAlarm,
-                ringingNotice} {
+                notice ? *notice : ringingNotice} {
     windows.pickerStart = clock.now();
   }
 
