@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "components/platform/qt/QtText.h"
@@ -116,8 +117,11 @@ void QtMainWindow::requestAttention(bool wanted) {
   auto* widget = qtWidget();
   if (!widget || wanted == wantsAttention_) return;
   wantsAttention_ = wanted;
-  if (!widget->isVisible()) return;
-  if (askX11Attention(widget->winId(), wanted)) return;
+  // The native window as it is now: the toolkit makes it anew for some changes (the on-top
+  // flag), which the widget's own id does not follow.
+  QWindow* native = widget->windowHandle();
+  if (!widget->isVisible() || !native) return;
+  if (askX11Attention(native->winId(), wanted)) return;
   if (wanted) QApplication::alert(widget, 0);
 }
 
