@@ -26,7 +26,7 @@ namespace zelmo::qt::testing {
 namespace {
 
 using ::testing::HasSubstr;
-using ControlKind = ::zelmo::testing::ControlKind;
+using Kind = ::zelmo::testing::ControlKind;
 
 constexpr const char* kMelodies = "1 Гамма=C,100\r\n2 Утро (Григ)=B_1,360\r\n3 Вечер=A,200\r\n";
 
@@ -95,18 +95,16 @@ class NoticeOnTheBus : public ::testing::Test {
   }
 
   void setAlarm(const LocalTime& t) {
-    test->windows.nth(ControlKind::DatePicker, 0)->value = t;
-    test->windows.nth(ControlKind::TimePicker, 0)->value = t;
+    test->windows.nth(Kind::DatePicker, 0)->value = t;
+    test->windows.nth(Kind::TimePicker, 0)->value = t;
   }
-  void click(const std::string& caption) {
-    test->windows.find(ControlKind::PushButton, caption)->click();
-  }
+  void click(const std::string& caption) { test->windows.find(Kind::PushButton, caption)->click(); }
   bool rings() const {
-    return test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background == 255;
+    return test->windows.find(Kind::FlatButton, "Dudazo-Zazoz")->background == 255;
   }
   // Silent: no session plays, and the link no longer blinks as time goes on.
   bool stopped() {
-    const auto* link = test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz");
+    const auto* link = test->windows.find(Kind::FlatButton, "Dudazo-Zazoz");
     const auto colour = link->background;
     test->clock.advance(3000);
     return test->tones.waitUntilClosed() && link->background == colour;
@@ -114,7 +112,7 @@ class NoticeOnTheBus : public ::testing::Test {
   // Starts an alarm for 7:08:11 and lets it ring for three ticks (the link red again): the
   // notice is shown.
   void ring() {
-    test->windows.nth(ControlKind::ListBox, 0)->choose(1);
+    test->windows.nth(Kind::ListBox, 0)->choose(1);
     setAlarm({2024, 3, 5, 7, 8, 11, 0});
     click("СТАРТ");
     test->clock.advance(4000);
@@ -201,15 +199,16 @@ TEST_F(NoticeOnTheBus, AnotherNoticesActionOrAnotherActionDoesNothing) {
   EXPECT_EQ(standIn->calls.size(), 1);
 }
 
-struct Withdrawal {
+struct NoticeWithdrawal {
   const char* name;
   void (*act)(NoticeOnTheBus&);
 };
-void PrintTo(const Withdrawal& w, std::ostream* out) {
+void PrintTo(const NoticeWithdrawal& w, std::ostream* out) {
   *out << w.name;
 }
 
-class NoticeWithdrawnBy : public NoticeOnTheBus, public ::testing::WithParamInterface<Withdrawal> {
+class NoticeWithdrawnBy : public NoticeOnTheBus,
+                          public ::testing::WithParamInterface<NoticeWithdrawal> {
  public:
   void stop() { click("СТОП"); }
   void startAgain() {
@@ -234,12 +233,14 @@ TEST_P(NoticeWithdrawnBy, CloseNotificationOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Alarm, NoticeWithdrawnBy,
     ::testing::Values(
-        Withdrawal{"Stop", [](NoticeOnTheBus& t) { static_cast<NoticeWithdrawnBy&>(t).stop(); }},
-        Withdrawal{"StartOfAFutureMoment",
-                   [](NoticeOnTheBus& t) { static_cast<NoticeWithdrawnBy&>(t).startAgain(); }},
-        Withdrawal{"Closing",
-                   [](NoticeOnTheBus& t) { static_cast<NoticeWithdrawnBy&>(t).close(); }}),
-    [](const ::testing::TestParamInfo<Withdrawal>& info) { return info.param.name; });
+        NoticeWithdrawal{"Stop",
+                         [](NoticeOnTheBus& t) { static_cast<NoticeWithdrawnBy&>(t).stop(); }},
+        NoticeWithdrawal{
+            "StartOfAFutureMoment",
+            [](NoticeOnTheBus& t) { static_cast<NoticeWithdrawnBy&>(t).startAgain(); }},
+        NoticeWithdrawal{"Closing",
+                         [](NoticeOnTheBus& t) { static_cast<NoticeWithdrawnBy&>(t).close(); }}),
+    [](const ::testing::TestParamInfo<NoticeWithdrawal>& info) { return info.param.name; });
 
 TEST_F(NoticeOnTheBus, AStopBeforeTheServerAnsweredStillTakesTheNoticeBack) {
   build(Server::StandIn);
