@@ -6,11 +6,17 @@
 // virtual clock; only the bus's answers are waited for.
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -286,6 +292,43 @@ INSTANTIATE_TEST_SUITE_P(Alarm, NoticeWithout, ::testing::Values(Server::None, S
                          [](const ::testing::TestParamInfo<Server>& info) {
                            return std::string(info.param == Server::None ? "NoServer" : "NoBus");
                          });
+
+// A bus that takes the connection and never answers: the notice asks it on a thread of its
+// own, the window thread goes on, and so does the toolkit's bus thread for the other buses.
+TEST(NoticeOnAMuteBus, NeitherRingingNorWithdrawingNorClosingWaitsForIt) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("mute"));
+  const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(mute, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(mute, 4), 0);
+  {
+    DesktopNotice notice(QStringLiteral("unix:path=") + path);
+    notice.ringing("Утро", {2024, 3, 5, 7, 8, 11, 0});
+    // The connection is on its way, and waits for an answer that never comes.
+    pollfd asked{mute, POLLIN, 0};
+    ASSERT_EQ(::poll(&asked, 1, 10000), 1) << "the notice never tried the bus";
+    const int connection = ::accept(mute, nullptr, nullptr);
+    // Meanwhile the toolkit's bus thread serves the program's other buses.
+    PrivateBus other;
+    ASSERT_FALSE(other.address.isEmpty());
+    const QDBusMessage answer =
+        QDBusConnection::connectToBus(other.address, QStringLiteral("beside-the-mute-bus"))
+            .call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+    QDBusConnection::disconnectFromBus(QStringLiteral("beside-the-mute-bus"));
+    notice.withdraw();
+    notice.ringing("Утро", {2024, 3, 5, 7, 8, 11, 0});
+    // Closing, the notice waits for none of it.
+    EXPECT_GE(connection, 0);
+  }
+  ::close(mute);
+}
 
 }  // namespace
 }  // namespace zelmo::qt::testing

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "components/platform/posix/BusAnswers.h"
 #include "components/platform/qt/QtText.h"
 
 namespace zelmo::qt {
@@ -19,6 +20,8 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kStopAction = QStringLiteral("stop");
 constexpr int kAnswerTimeoutMs = 1000;
+// A bus that does not answer its first step in this time is taken for none.
+constexpr int kBusAnswerMs = 2000;
 constexpr uchar kCriticalUrgency = 2;
 constexpr int kNeverExpires = 0;
 
@@ -83,6 +86,9 @@ void DesktopNotice::connectToBus() {
   connecting_ = true;
   try {
     std::thread([link = link_, address = busAddress_, name = connectionName_] {
+      // Asked first on a socket of our own: the toolkit's connection to a bus that never
+      // answers would stop its bus thread, and every bus call of the program, for ever.
+      if (!posix::busAnswers(address.toStdString(), kBusAnswerMs)) return;
       QDBusConnection bus = QDBusConnection::connectToBus(address, name);
       std::lock_guard lock(link->mutex);
       DesktopNotice* notice = link->notice;

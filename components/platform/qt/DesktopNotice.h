@@ -2,8 +2,9 @@
 // The ringing notice of a Linux desktop: a notification of org.freedesktop.Notifications on
 // the user's session bus, critical so that it stays until it is taken back, with the
 // program's icon and launcher entry and one action, "Стоп". Nothing here waits on the bus:
-// the connection is made at the first ringing on a thread of its own (a bus that never
-// answers holds that thread alone), and every call is asynchronous. Where there is no bus
+// the connection is made at the first ringing on a thread of its own, after the bus has
+// answered there (a bus that never answers holds that thread for a bound, and is then
+// taken for none), and every call is asynchronous. Where there is no bus
 // or no notification server nothing is shown and nothing is said.
 
 #include <QDBusConnection>
