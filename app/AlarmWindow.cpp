@@ -49,6 +49,7 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       melodyPanel_(platform.windows, form_.window()),
       digitStyleBox_(platform.windows, form_.window(),
                      {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
+      ringingNotice_(platform.ringingNotice, form_.window()),
       melodyBase_(platform.files, platform.desktop),
       player_(platform.tones),
       settings_(platform.files, platform.desktop),
@@ -83,18 +84,21 @@ void AlarmWindow::onStartUp() {
 // "СТАРТ" arms the alarm: it latches the moment, starts the melody if the alarm toggle was
 // left on by an odd number of ringing ticks (as every change of the toggle does), blanks the
 // countdown until the first tick, starts the alarm timer (a running one keeps its period),
-// and asks the computer to wake at the moment.
+// asks the computer to wake at the moment, and takes back the notice of a ringing when the
+// new moment lies ahead.
 void AlarmWindow::onStart() {
   alarmEntry_.set();
   if (alarmToggle_.switchOff()) player_.start();
   countdown_.blank();
   alarmTimer_.start();
   armWakeUp();
+  if (alarmEntry_.moment().daysAfter(now()) > 0.0) ringingNotice_.withdraw();
 }
 
 // Each second of an armed alarm: while the moment lies ahead the countdown shows the time
 // left; from the moment on, every tick flips the alarm toggle, whose change starts the
-// melody unless it plays, flashes the publisher link, and keeps the computer awake.
+// melody unless it plays, flashes the publisher link, keeps the computer awake, and tells
+// the desktop that the alarm rings.
 void AlarmWindow::onAlarmTick() {
   const double remaining = alarmEntry_.moment().daysAfter(now());
   if (remaining > 0.0) {
@@ -105,25 +109,29 @@ void AlarmWindow::onAlarmTick() {
   player_.start();
   publisherLink_.setColor(nextRingingColor());
   platform_.wakeAlarm.ringing();
+  ringingNotice_.ringing(melodyPanel_.chosenName(), alarmEntry_.moment());
 }
 
-// "СТОП" disarms: no more ticks, the melody ends, the wake-up is withdrawn. The countdown,
-// the toggle and the link's colour stay as they are.
+// "СТОП" (the button, or the notice's "Стоп") disarms: no more ticks, the melody ends, the
+// wake-up and the notice are withdrawn. The countdown, the toggle and the link's colour stay
+// as they are.
 void AlarmWindow::onStop() {
   alarmTimer_.stop();
   player_.stop();
   platform_.wakeAlarm.disarm();
+  ringingNotice_.withdraw();
 }
 
 void AlarmWindow::onDisplayTick() {
   timePanel_.show(platform_.clock.now(), digitStyle());
 }
 
-// Closing keeps the settings and leaves no wake-up behind for an alarm that is gone; from
-// then on nothing reaches the handlers.
+// Closing keeps the settings and leaves no wake-up or notice behind for an alarm that is
+// gone; from then on nothing reaches the handlers.
 void AlarmWindow::onClosing() {
   settings_.save();
   platform_.wakeAlarm.disarm();
+  ringingNotice_.withdraw();
   phase_ = Phase::Closed;
 }
 
@@ -161,6 +169,7 @@ void AlarmWindow::onPublisherClicked() {
 void AlarmWindow::connectHandlers() {
   startButton_.clicked.connect(whileRunning(&AlarmWindow::onStart));
   stopButton_.clicked.connect(whileRunning(&AlarmWindow::onStop));
+  ringingNotice_.stop.connect(whileRunning(&AlarmWindow::onStop));
   melodyPanel_.chosen().connect(whileRunning(&AlarmWindow::onMelodyChosen));
   melodyBase_.melodyFound.connect([&](const MelodyLine& melody) {
     melodyPanel_.addName(melody.name);

@@ -14,6 +14,7 @@
 #include "components/controls/Label.h"
 #include "components/controls/Led.h"
 #include "components/controls/PushButton.h"
+#include "components/controls/RingingNotice.h"
 #include "components/controls/Ticker.h"
 #include "components/platform/Platform.h"
 #include "display/TimePanel.h"
@@ -84,6 +85,7 @@ class AlarmWindow {
   MelodyPanel melodyPanel_;             // 14
   controls::CheckBox digitStyleBox_;    // 15
 
+  controls::RingingNotice ringingNotice_;
   MelodyBaseLoader melodyBase_;
   MelodyPlayer player_;
   Settings settings_;

@@ -9,6 +9,7 @@ b=build/bench
 "$b/melody/zelmo_melody_bench"
 "$b/files/zelmo_files_bench"
 "$b/tones/zelmo_tones_bench"
+sh bench/tones/with-sound-server.sh "$b/tones/zelmo_ringing_bench"
 
 Xvfb :97 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

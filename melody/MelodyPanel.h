@@ -22,6 +22,8 @@ class MelodyPanel {
   // An index outside the list clears the selection.
   void select(int index) { names_.select(index); }
   int count() const { return names_.count(); }
+  // The name of the melody selected, empty when none is.
+  std::string chosenName() const { return names_.selectedText(); }
 
  private:
   controls::GroupBox frame_;

@@ -23,6 +23,8 @@ class ListBox : public Control<platform::ListBox> {
   // An index outside the list clears the selection.
   void select(int index) { native().select(index); }
   int count() const { return native().count(); }
+  // The text of the selected item; empty when none is selected.
+  std::string selectedText() const { return native().itemText(native().selected()); }
 };
 
 }  // namespace zelmo::controls

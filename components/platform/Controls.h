@@ -77,6 +77,8 @@ class ListBox : public Control {
   virtual void select(int index) = 0;
   virtual int selected() const = 0;  // -1 when none is selected
   virtual int count() const = 0;
+  // The item's text; empty outside the list.
+  virtual std::string itemText(int index) const = 0;
   // Fired only by a change of selection that the user makes with mouse or keyboard.
   virtual void onUserChoice(std::function<void(int index)> handler) = 0;
 };
@@ -121,6 +123,9 @@ class MainWindow : public Container {
   virtual void onClose(std::function<void()> handler) = 0;
   // The native handle, as the on-top tool takes it.
   virtual int64_t handle() const = 0;
+  // While the alarm rings the window asks the desktop for the user's attention (its
+  // taskbar entry flashes or is marked as urgent) until it is told false.
+  virtual void requestAttention(bool wanted) = 0;
 };
 
 }  // namespace zelmo::platform

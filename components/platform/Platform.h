@@ -3,6 +3,7 @@
 // main window. Each backend (Qt on Linux, the test backend, Win32) provides all of it.
 
 #include "components/platform/NoWakeAlarm.h"
+#include "components/platform/RingingNotice.h"
 #include "components/platform/Services.h"
 #include "components/platform/Tones.h"
 #include "components/platform/Windows.h"
@@ -18,6 +19,8 @@ struct Platform {
   ToneDevice& tones;
   // A backend without a wake-up alarm of its own leaves it out.
   WakeAlarm& wakeAlarm = NoWakeAlarm::instance();
+  // A backend whose desktop shows no notices leaves it out.
+  RingingNotice& ringingNotice = NoRingingNotice::instance();
 };
 
 }  // namespace zelmo::platform

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "PrivateBus.h"
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
 #include "components/platform/qt/SystemdWakeAlarm.h"
@@ -32,39 +33,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using ControlKind = ::zelmo::testing::ControlKind;
-
-// A bus of the test's own, from a configuration that activates no service by itself;
-// listening in a fresh folder of /tmp, or at the socket given.
-class PrivateBus {
- public:
-  explicit PrivateBus(const QString& socket = {}) {
-    const QString listen = socket.isEmpty() ? QStringLiteral("unix:tmpdir=/tmp")
-                                            : QStringLiteral("unix:path=") + socket;
-    const QString config = folder_.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    file.open(QIODevice::WriteOnly);
-    file.write("<busconfig><type>session</type><listen>" + listen.toUtf8() +
-               "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-               "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
-               "</policy></busconfig>");
-    file.close();
-    daemon_.setStandardErrorFile(QProcess::nullDevice());
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address")});
-    if (daemon_.waitForReadyRead(10000)) address = QString::fromUtf8(daemon_.readLine()).trimmed();
-  }
-  ~PrivateBus() {
-    daemon_.kill();
-    daemon_.waitForFinished();
-  }
-
-  QString address;  // empty when the bus did not start
-
- private:
-  QTemporaryDir folder_;
-  QProcess daemon_;
-};
 
 // The stand-in manager's record: one line a call, in the order the calls came.
 class StandInManager {

@@ -41,6 +41,8 @@ int runWithAlsaConfig(const ScratchDir& dir, const std::string& config,
   const pid_t child = ::fork();
   if (child == 0) {
     ::setenv("ALSA_CONFIG_PATH", configPath.c_str(), 1);
+    // No sound server for the child: the system device goes on to ALSA.
+    ::setenv("PULSE_SERVER", ("unix:" + dir.path("no-server")).c_str(), 1);
     int code = 100;
     try {
       code = body();

@@ -3,10 +3,11 @@
 # by a small console program of ours: "/ih" shows its box; the window is at its place and
 # size and grows with ">" and "V"; the melody list and the count come from a melody base
 # of the test's own; "СТАРТ" with a moment ahead counts down, with a moment gone by rings
-# the chosen melody through wine's ALSA driver while the link button flashes, and "СТОП"
-# silences it; the autostart box writes the quoted Run value and, cleared, deletes it under
-# both keys; closing the window exits 0 and leaves the melody choice in zelmo.ft in
-# Windows-1251; started again, the program shows the box ticked for its Run value.
+# the chosen melody through wine's ALSA driver while the link button flashes and the window
+# asks for attention (FlashWindowEx), and "СТОП" silences it and takes the request back; the
+# autostart box writes the quoted Run value and, cleared, deletes it under both keys; closing
+# the window exits 0 and leaves the melody choice in zelmo.ft in Windows-1251; started again,
+# the program shows the box ticked for its Run value.
 #
 # usage: wine-desktop-run.sh <Zelmo.exe> <zelmo-driver.exe> <zelmo-tones.exe> <wine-run.sh>
 #                            <artefact dir>
@@ -26,7 +27,7 @@ if [ $# -ne 5 ]; then
 fi
 # Counted checks, polling waits, processes ended by their ids, the private display.
 . "$(dirname "$0")/../ui/session.sh"
-require_tools Xvfb wine
+require_tools Xvfb wine xev
 bound_run 150 "$@"
 
 ZELMO=$1
@@ -38,9 +39,11 @@ TITLE="zelmob V1.1"
 RATE=48000
 
 ZELMO_PID=""
+SPY_PID=""
 RUN=""
 cleanup() {
   stop_process "$ZELMO_PID"
+  stop_process "$SPY_PID"
   stop_process "$XVFB_PID"
   [ -n "$RUN" ] && rm -rf "$RUN"
 }
@@ -154,6 +157,12 @@ drive press "$TITLE" SysDateTimePick32 1 8 8
 drive press "$TITLE" msctls_updown32 0 5 12
 hour_back() { ! drive text "$TITLE" SysDateTimePick32 1 | grep -q "^$ahead"; }
 wait_for 5 hour_back
+# The requests for attention that wine makes of FlashWindowEx: _NET_WM_STATE messages to the
+# root window (DEMANDS_ATTENTION added, then removed), seen by a client that listens there.
+xev -root -event substructure >"$RUN/attention.log" 2>&1 &
+SPY_PID=$!
+attention_asked() { [ "$(grep -c '(_NET_WM_STATE)' "$RUN/attention.log")" -ge "$1" ]; }
+sleep 0.5
 drive click "$TITLE" "СТАРТ"
 enough=$((RATE * 2 * 3))
 sound_enough() { [ "$(size_of "$RUN/sound.raw")" -ge "$enough" ]; }
@@ -179,7 +188,19 @@ else
   fail "the link button's colour flips while ringing:$colours"
 fi
 
+if attention_asked 1; then
+  pass "the ringing window asks for attention (FlashWindowEx: _NET_WM_STATE to the root)"
+else
+  fail "the ringing window asks for attention (FlashWindowEx: no _NET_WM_STATE to the root)"
+fi
 drive click "$TITLE" "СТОП"
+if wait_for 5 attention_asked 2; then
+  pass "\"СТОП\" takes the request for attention back (FlashWindowEx with FLASHW_STOP)"
+else
+  fail "\"СТОП\" takes the request for attention back (no second _NET_WM_STATE)"
+fi
+stop_process "$SPY_PID"
+SPY_PID=""
 last=-1
 quiet() {
   now=$(size_of "$RUN/sound.raw")

@@ -26,6 +26,7 @@ QVariant NameModel::data(const QModelIndex& index, int role) const {
 }
 
 std::string_view NameModel::textOf(int row) const {
+  if (row < 0 || static_cast<size_t>(row) >= ends_.size()) return {};
   const size_t begin = row == 0 ? 0 : ends_[static_cast<size_t>(row) - 1];
   return std::string_view(texts_).substr(begin, ends_[static_cast<size_t>(row)] - begin);
 }

@@ -18,10 +18,10 @@ class NameModel final : public QAbstractListModel {
   void append(std::string_view text);
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
-
- private:
+  // The scheme's text of the row; empty outside the list.
   std::string_view textOf(int row) const;
 
+ private:
   std::string texts_;
   std::vector<size_t> ends_;
 };

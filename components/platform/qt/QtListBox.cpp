@@ -75,6 +75,10 @@ int QtListBox::count() const {
   return qtWidget() ? names_->rowCount() : 0;
 }
 
+std::string QtListBox::itemText(int index) const {
+  return qtWidget() ? std::string(names_->textOf(index)) : std::string();
+}
+
 void QtListBox::selectionChanged() {
   if (changingByProgram_ || !onUserChoice_) return;
   const int index = selected();

@@ -31,6 +31,7 @@ class QtListBox final : public WidgetControl<platform::ListBox, ListBoxWidget> {
   void select(int index) override;
   int selected() const override;
   int count() const override;
+  std::string itemText(int index) const override;
   void onUserChoice(std::function<void(int index)> handler) override {
     onUserChoice_ = std::move(handler);
   }

@@ -1,11 +1,14 @@
 #include "components/platform/qt/QtMainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "components/platform/qt/QtText.h"
+#include "components/platform/qt/X11Attention.h"
 
 namespace zelmo::qt {
 
@@ -107,6 +110,19 @@ void QtMainWindow::show() {
   if (!widget) return;
   widget->setFocus(Qt::OtherFocusReason);
   widget->show();
+}
+
+void QtMainWindow::requestAttention(bool wanted) {
+  // Asked on every ringing tick: only a change reaches the desktop.
+  auto* widget = qtWidget();
+  if (!widget || wanted == wantsAttention_) return;
+  wantsAttention_ = wanted;
+  // The native window as it is now: the toolkit makes it anew for some changes (the on-top
+  // flag), which the widget's own id does not follow.
+  QWindow* native = widget->windowHandle();
+  if (!widget->isVisible() || !native) return;
+  if (askX11Attention(native->winId(), wanted)) return;
+  if (wanted) QApplication::alert(widget, 0);
 }
 
 int64_t QtMainWindow::handle() const {

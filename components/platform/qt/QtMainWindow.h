@@ -40,6 +40,9 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   void show() override;
   void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
   int64_t handle() const override;
+  // X11: the urgency hint and the window manager's attention state, until false; other
+  // displays (Wayland): the toolkit's alert, which lasts until the window is activated.
+  void requestAttention(bool wanted) override;
 
  private:
   void close();
@@ -49,6 +52,7 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   std::function<void()> closed_;
   std::function<void()> onClose_;
   bool isClosed_ = false;
+  bool wantsAttention_ = false;
   QSize outer_;
   QMargins frame_;  // zero until the window manager has decorated the window
 };

@@ -7,6 +7,7 @@
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/qt/AccessibleName.h"
 #include "components/platform/posix/SessionBusProbe.h"
+#include "components/platform/qt/DesktopNotice.h"
 #include "components/platform/qt/DisplayConnection.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtDesktop.h"
@@ -73,9 +74,16 @@ struct QtPlatform::Parts {
   QtClock clock;
   posix::PosixFiles files;
   QtDesktop desktop;
-  std::unique_ptr<platform::ToneDevice> tones = tones::makeSystemToneDevice();
+  DesktopNotice ringingNotice;
+  // No device sounds: one line for the run, and the notice of that ringing says it too.
+  std::unique_ptr<platform::ToneDevice> tones =
+      tones::makeSystemToneDevice([missing = ringingNotice.soundMissingReporter()] {
+        tones::reportSilenceOnce();
+        missing();
+      });
   SystemdWakeAlarm wakeAlarm;
-  platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
+  platform::Platform bundle{windows, timers, clock,     files,
+                            desktop, *tones, wakeAlarm, ringingNotice};
 };
 
 QtPlatform::QtPlatform(const char* programPath) : parts_(std::make_unique<Parts>(programPath)) {}

@@ -1,11 +1,13 @@
 #pragma once
 // The whole platform for scheme tests: recorded windows, a virtual clock and timers, files
 // in memory (or any Files given), recorded desktop calls, a recording tone device and a
-// recording wake-up alarm (or any wake-up alarm given).
+// recording wake-up alarm (or any wake-up alarm given) and a recording ringing notice (or any
+// given).
 
 #include "components/platform/Platform.h"
 #include "components/platform/test/MemoryFiles.h"
 #include "components/platform/test/TestDesktop.h"
+#include "components/platform/test/TestRingingNotice.h"
 #include "components/platform/test/TestToneDevice.h"
 #include "components/platform/test/TestWakeAlarm.h"
 #include "components/platform/test/TestWindows.h"
@@ -15,14 +17,16 @@ namespace zelmo::testing {
 
 class TestPlatform {
  public:
-  explicit TestPlatform(platform::Files* files = nullptr, platform::WakeAlarm* wake = nullptr)
+  explicit TestPlatform(platform::Files* files = nullptr, platform::WakeAlarm* wake = nullptr,
+                        platform::RingingNotice* notice = nullptr)
       : bundle_{windows,
                 clock,
                 clock,
                 files ? *files : memoryFiles,
                 desktop,
                 tones,
-                wake ? *wake : wakeAlarm} {
+                wake ? *wake : wakeAlarm,
+                notice ? *notice : ringingNotice} {
     windows.pickerStart = clock.now();
   }
 
@@ -34,6 +38,7 @@ class TestPlatform {
   TestDesktop desktop;
   TestToneDevice tones;
   TestWakeAlarm wakeAlarm;
+  TestRingingNotice ringingNotice;
 
  private:
   platform::Platform bundle_;

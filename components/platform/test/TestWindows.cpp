@@ -67,6 +67,7 @@ class TestWindows::MainWindowRecord : public Recorded<platform::MainWindow> {
     record_.closeHandler = std::move(handler);
   }
   int64_t handle() const override { return 0x5EED; }
+  void requestAttention(bool wanted) override { record_.wantsAttention = wanted; }
 };
 
 class TestWindows::ButtonRecord : public Recorded<platform::Button> {
@@ -94,6 +95,9 @@ class TestWindows::ListRecord : public Recorded<platform::ListBox> {
   void select(int index) override { record_.selected = index >= 0 && index < count() ? index : -1; }
   int selected() const override { return record_.selected; }
   int count() const override { return static_cast<int>(record_.items.size()); }
+  std::string itemText(int index) const override {
+    return index >= 0 && index < count() ? record_.items[size_t(index)] : std::string();
+  }
   void onUserChoice(std::function<void(int)> handler) override {
     record_.choiceHandler = std::move(handler);
   }

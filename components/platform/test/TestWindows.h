@@ -48,6 +48,7 @@ struct TestControl {
   int left = 0, top = 0, outerWidth = 0, outerHeight = 0;
   bool shown = false;
   bool hasProgramIcon = false;
+  bool wantsAttention = false;
   bool destroyed = false;
   // The order in which controls were destroyed, counting from 1.
   int destroyedAs = 0;

@@ -9,6 +9,7 @@
 
 #include "components/platform/tones/DeferredSession.h"
 #include "components/platform/tones/FrameClock.h"
+#include "components/platform/tones/Pacer.h"
 #include "components/platform/tones/SquareWave.h"
 #include "components/platform/tones/StopWakeFd.h"
 #include "components/platform/tones/ToneClock.h"
@@ -75,7 +76,8 @@ class AlsaToneSession : public platform::ToneSession {
         period_(shape.period),
         stop_(stop),
         wake_(stop),
-        frames_(shape.rate) {}
+        frames_(shape.rate),
+        pacer_(shape.rate) {}
 
   ~AlsaToneSession() override {
     // Played out when the melody ended by itself; cut at once when it was stopped.
@@ -104,6 +106,7 @@ class AlsaToneSession : public platform::ToneSession {
       if (state_ == State::Failed) return waitSilently(wave.remaining());
       const size_t count = wave.render(period_.data(), period_.size());
       const size_t written = write(period_.data(), count);
+      pacer_.wrote(int64_t(written), stop_);
       if (written == count) continue;
       if (stop_.isRaised()) return halt();
       return waitSilently(int64_t(count - written) + wave.remaining());
@@ -120,6 +123,7 @@ class AlsaToneSession : public platform::ToneSession {
       if (n >= 0) {
         written += size_t(n);
       } else if (n == -EAGAIN) {
+        pacer_.restart();
         if (!waitForRoom()) break;
       } else if (++recoveries > kRecoveriesPerWrite || snd_pcm_recover(pcm_, int(n), 1) < 0) {
         // An underrun or a suspend restarts the stream with the same samples; more is a
@@ -164,6 +168,7 @@ class AlsaToneSession : public platform::ToneSession {
       snd_pcm_drop(pcm_);
       state_ = State::Halted;
     }
+    pacer_.restart();
   }
 
   void resume() { state_ = snd_pcm_prepare(pcm_) < 0 ? State::Failed : State::Playing; }
@@ -191,6 +196,7 @@ class AlsaToneSession : public platform::ToneSession {
   const platform::StopSignal& stop_;
   StopWakeFd wake_;
   FrameClock frames_;
+  Pacer pacer_;
   ToneClock fallback_;
   State state_ = State::Playing;
 };

@@ -3,7 +3,8 @@
 // opening a sound stream can block (a sound server that does not answer, a stream whose
 // file is a pipe that nobody reads), and that must hold the player thread alone, never the
 // window thread that starts playback. The devices are tried in order; when none opens, or
-// the stop came first, the session waits in silence.
+// the stop came first, the session waits in silence, and tells so through silent (on the
+// player thread) when none opened.
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ using DeviceOpener =
     std::function<std::unique_ptr<platform::ToneSession>(const platform::StopSignal&)>;
 
 std::unique_ptr<platform::ToneSession> deferredSession(const platform::StopSignal& stop,
-                                                       std::vector<DeviceOpener> devices);
+                                                       std::vector<DeviceOpener> devices,
+                                                       std::function<void()> silent = {});
 
 }  // namespace zelmo::tones

@@ -29,6 +29,16 @@ int Win32ListBox::count() const {
   return n == LB_ERR ? 0 : static_cast<int>(n);
 }
 
+std::string Win32ListBox::itemText(int index) const {
+  const LRESULT length = SendMessageW(window(), LB_GETTEXTLEN, WPARAM(index), 0);
+  if (length == LB_ERR || length <= 0) return {};
+  std::wstring text(size_t(length) + 1, L'\0');
+  const LRESULT got = SendMessageW(window(), LB_GETTEXT, WPARAM(index), LPARAM(text.data()));
+  if (got == LB_ERR) return {};
+  text.resize(size_t(got));
+  return fromWide(text);
+}
+
 void Win32ListBox::onCommand(WORD code) {
   if (code != LBN_SELCHANGE || !onUserChoice_) return;
   const int index = selected();

@@ -15,6 +15,7 @@ class Win32ListBox final : public WindowControl<platform::ListBox> {
   void select(int index) override;
   int selected() const override;
   int count() const override;
+  std::string itemText(int index) const override;
   void onUserChoice(std::function<void(int index)> handler) override {
     onUserChoice_ = std::move(handler);
   }

@@ -80,6 +80,16 @@ int64_t Win32MainWindow::handle() const {
   return static_cast<int64_t>(reinterpret_cast<intptr_t>(window()));
 }
 
+void Win32MainWindow::requestAttention(bool wanted) {
+  FLASHWINFO flash{};
+  flash.cbSize = sizeof flash;
+  flash.hwnd = window();
+  // The caption and the taskbar button flash until told to stop, even after the user has
+  // brought the window forward: the alarm rings until "СТОП".
+  flash.dwFlags = wanted ? FLASHW_ALL | FLASHW_TIMER : FLASHW_STOP;
+  FlashWindowEx(&flash);
+}
+
 bool Win32MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (routeToChild(message, wParam, lParam, result)) return true;
   switch (message) {

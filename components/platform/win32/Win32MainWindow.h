@@ -26,6 +26,8 @@ class Win32MainWindow final : public WindowControl<platform::MainWindow> {
   void show() override;
   void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
   int64_t handle() const override;
+  // The taskbar button flashes until false: FlashWindowEx, the way a ringing window asks.
+  void requestAttention(bool wanted) override;
 
  private:
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

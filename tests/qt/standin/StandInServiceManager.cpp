@@ -24,47 +24,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "DescribeArguments.h"
+
 namespace {
 
-QString describe(const QVariant& value);
-
-QString describeVariant(const QVariant& variant) {
-  const QVariant inner = variant.value<QDBusVariant>().variant();
-  const QString signature =
-      inner.metaType() == QMetaType::fromType<QDBusArgument>()
-          ? inner.value<QDBusArgument>().currentSignature()
-          : QString::fromLatin1(QDBusMetaType::typeToSignature(inner.metaType()));
-  return signature + QLatin1Char(' ') + describe(inner);
-}
-
-QString describe(const QDBusArgument& arg) {
-  QStringList parts;
-  switch (arg.currentType()) {
-    case QDBusArgument::ArrayType:
-      arg.beginArray();
-      while (!arg.atEnd()) parts << describe(arg);
-      arg.endArray();
-      return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
-    case QDBusArgument::StructureType:
-      arg.beginStructure();
-      while (!arg.atEnd()) parts << describe(arg);
-      arg.endStructure();
-      return QLatin1Char('(') + parts.join(QLatin1String(", ")) + QLatin1Char(')');
-    default:
-      return describe(arg.asVariant());
-  }
-}
-
-QString describe(const QVariant& value) {
-  if (value.metaType() == QMetaType::fromType<QDBusArgument>())
-    return describe(value.value<QDBusArgument>());
-  if (value.metaType() == QMetaType::fromType<QDBusVariant>()) return describeVariant(value);
-  if (value.metaType() == QMetaType::fromType<QStringList>())
-    return QLatin1Char('[') + value.toStringList().join(QLatin1String(", ")) + QLatin1Char(']');
-  if (value.metaType() == QMetaType::fromType<bool>())
-    return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-  return value.toString();
-}
+using zelmo::qt::testing::describe;
 
 const QString kPath = QStringLiteral("/org/freedesktop/systemd1");
 const QString kInterface = QStringLiteral("org.freedesktop.systemd1.Manager");

@@ -1,0 +1,42 @@
+#pragma once
+// The ringing told outside the window, where a covered window is not seen: the desktop's
+// notice of the melody and the alarm's moment, with the window asking for the user's
+// attention, until it is withdrawn. The notice's own "Стоп" is told through stop.
+
+#include <string>
+
+#include "components/core/DayNumber.h"
+#include "components/core/Event.h"
+#include "components/platform/Controls.h"
+#include "components/platform/RingingNotice.h"
+
+namespace zelmo::controls {
+
+class RingingNotice {
+ public:
+  RingingNotice(platform::RingingNotice& notice, platform::MainWindow& window)
+      : notice_(notice), window_(window) {
+    notice_.onStop([&] { stop(); });
+  }
+  ~RingingNotice() { notice_.onStop({}); }
+  RingingNotice(const RingingNotice&) = delete;
+  RingingNotice& operator=(const RingingNotice&) = delete;
+
+  Event<> stop;
+
+  // At every ringing tick: the notice is shown at the first and stays as it is after it.
+  void ringing(const std::string& melodyName, Moment moment) {
+    window_.requestAttention(true);
+    notice_.ringing(melodyName, localTimeAt(moment.day).value_or(LocalTime{}));
+  }
+  void withdraw() {
+    window_.requestAttention(false);
+    notice_.withdraw();
+  }
+
+ private:
+  platform::RingingNotice& notice_;
+  platform::MainWindow& window_;
+};
+
+}  // namespace zelmo::controls
