@@ -323,14 +323,20 @@ TEST_F(Win32ControlsTest, TheEndOfTheSessionClosesTheWindowAsACloseWould) {
 }
 
 // The handle travels through the scheme as a 32-bit integer.
+// Asked while hidden, as at start-up, and with the date picker's pop-ups owned by the window.
 TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
-  window->show();
+  auto date = windows.createPicker(*window, platform::PickerKind::Date);
+  date->setBounds({9, 14, 90, 21});
   HWND top = windowOf(*window);
   Win32Desktop desktop;
   desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
-  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  window->show();
+  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) << "after start";
   desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
   EXPECT_FALSE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
+  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) << "ticked again";
+  desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
   RECT outer{};
   GetWindowRect(top, &outer);
   EXPECT_EQ(outer.left, 20);

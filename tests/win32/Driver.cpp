@@ -4,6 +4,10 @@
 // there.
 //
 //   window <title>                  "left top width height clientLeft clientTop"
+//   topmost <title>                 "topmost 1" when the window has WS_EX_TOPMOST, else 0
+//   dpi <title>                     the dots per inch the window is drawn for
+//   bounds <title> <class> <n>      "left top width height" of that descendant in the
+//                                   window's client area
 //   click <title> <caption>         clicks the button or check box with that caption
 //   text <title> <class> <n>        the text of the n-th (from 0) descendant of that class
 //   find <title> <prefix>           the first descendant text that starts with the prefix
@@ -107,6 +111,21 @@ int fail(const char* what) {
   return 1;
 }
 
+int topmost(HWND top) {
+  const bool on = (GetWindowLongPtrW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  std::printf("topmost %d\n", on ? 1 : 0);
+  return 0;
+}
+
+int bounds(HWND top, HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&rect), 2);
+  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+              rect.bottom - rect.top);
+  return 0;
+}
+
 int window(HWND top) {
   RECT outer{};
   GetWindowRect(top, &outer);
@@ -175,6 +194,11 @@ int run(int argc, wchar_t** argv) {
   HWND top = topWindow(nullptr, title);
   if (!top) return fail("no window with that title");
   if (command == L"window") return window(top);
+  if (command == L"topmost") return topmost(top);
+  if (command == L"dpi") {
+    std::printf("%u\n", GetDpiForWindow(top));
+    return 0;
+  }
   if (command == L"close") return PostMessageW(top, WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"items") return items(top);
   if (command == L"click" && argc == 4) return click(top, argv[3]);
@@ -191,9 +215,11 @@ int run(int argc, wchar_t** argv) {
     print(textOf(found));
     return 0;
   }
-  if ((command == L"text" && argc == 5) || (command == L"press" && argc == 7)) {
+  if ((command == L"text" && argc == 5) || (command == L"press" && argc == 7) ||
+      (command == L"bounds" && argc == 5)) {
     HWND control = waitFor([&] { return descendant(top, argv[3], _wtoi(argv[4])); });
     if (!control) return fail("no such control");
+    if (command == L"bounds") return bounds(top, control);
     if (command == L"press") return press(control, _wtoi(argv[5]), _wtoi(argv[6]));
     print(textOf(control));
     return 0;

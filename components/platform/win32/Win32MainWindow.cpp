@@ -1,5 +1,7 @@
 #include "components/platform/win32/Win32MainWindow.h"
 
+#include <vector>
+
 #include "components/platform/win32/Dpi.h"
 #include "components/platform/win32/WindowClasses.h"
 
@@ -101,9 +103,46 @@ void Win32MainWindow::setTopmost(bool topmost) {
   if (IsWindowVisible(window())) applyTopmost();
 }
 
+namespace {
+
+std::vector<HWND> ownedWindows(HWND owner) {
+  struct Search {
+    HWND owner;
+    std::vector<HWND> found;
+  } search{owner, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND candidate, LPARAM context) {
+        auto* search = reinterpret_cast<Search*>(context);
+        if (GetWindow(candidate, GW_OWNER) == search->owner) search->found.push_back(candidate);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return std::move(search.found);
+}
+
+bool hasTopmostStyle(HWND window) {
+  return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+}  // namespace
+
+// The system takes the owned pop-ups (the date picker's hidden calendar among them) along
+// with the window. Wine then puts the window after the last of them and, the next window
+// not being topmost, leaves it not topmost. Where the window's style does not show the
+// change, the pop-ups are let go for the window's own move and then follow it.
 void Win32MainWindow::applyTopmost() {
-  SetWindowPos(window(), topmost_ ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  HWND after = topmost_ ? HWND_TOPMOST : HWND_NOTOPMOST;
+  constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window(), after, 0, 0, 0, 0, kFlags);
+  if (hasTopmostStyle(window()) == topmost_) return;
+  const std::vector<HWND> owned = ownedWindows(window());
+  for (HWND popup : owned) SetWindowLongPtrW(popup, GWLP_HWNDPARENT, 0);
+  SetWindowPos(window(), after, 0, 0, 0, 0, kFlags);
+  for (HWND popup : owned) {
+    SetWindowLongPtrW(popup, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(window()));
+    SetWindowPos(popup, after, 0, 0, 0, 0, kFlags | SWP_NOOWNERZORDER);
+  }
 }
 
 // The controls first, then the window's own client area at the new resolution, at the place
