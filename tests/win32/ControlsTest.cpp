@@ -344,6 +344,68 @@ TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
   EXPECT_EQ(outer.right - outer.left, 423);
 }
 
+int fontHeightOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return -font.lfHeight;
+}
+
+// Moved to a monitor of 192 dpi, the window takes the place the system suggests and every
+// place, size and font of the layout twice as large; the scheme goes on seeing the layout's
+// sizes, and the painter its pixels. Back at 96 dpi all is as it was.
+TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
+  auto box = windows.createGroupBox(*window);
+  box->setBounds({5, 5, 163, 50});
+  auto label = windows.createLabel(*box, {false, platform::Align::Center});
+  label->setFont(font(24, true, 0));
+  label->setBounds({5, 12, 155, 35});
+  auto digits = windows.createPainted(*box);
+  digits->setBounds({5, 12, 155, 35});
+  platform::Rect painted{};
+  digits->onPaint([&](platform::Canvas& canvas) {
+    painted = {0, 0, canvas.width(), canvas.height()};
+    canvas.fillRect({0, 0, 10, 10}, rgb(0, 0, 255));
+  });
+  window->show();
+  HWND top = windowOf(*window);
+  RECT client96{};
+  GetClientRect(top, &client96);
+
+  struct Case {
+    UINT dpi;
+    RECT suggested;
+  } cases[] = {{192, {40, 210, 880, 600}}, {96, {20, 105, 443, 288}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    const int scale = static_cast<int>(c.dpi / 96);
+    SendMessageW(top, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                 reinterpret_cast<LPARAM>(&c.suggested));
+    RECT outer{};
+    GetWindowRect(top, &outer);
+    EXPECT_EQ(outer.left, c.suggested.left);
+    EXPECT_EQ(outer.top, c.suggested.top);
+    RECT client{};
+    GetClientRect(top, &client);
+    EXPECT_EQ(client.right, scale * client96.right);
+    EXPECT_EQ(client.bottom, scale * client96.bottom);
+    EXPECT_EQ(window->outerWidth(), 423);
+    EXPECT_EQ(window->outerHeight(), 183);
+
+    const platform::Rect boxAt = boundsOf(windowOf(*box));
+    EXPECT_EQ(boxAt.left, 5 * scale);
+    EXPECT_EQ(boxAt.width, 163 * scale);
+    const platform::Rect labelAt = boundsOf(windowOf(*label));
+    EXPECT_EQ(labelAt.top, 12 * scale);
+    EXPECT_EQ(labelAt.height, 35 * scale);
+    EXPECT_EQ(fontHeightOf(windowOf(*label)), platform::characterHeight(24, c.dpi));
+
+    painted = {};
+    RedrawWindow(windowOf(*digits), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(painted.width, 155) << "the painter sees the layout's pixels";
+    EXPECT_EQ(painted.height, 35);
+  }
+}
+
 TEST_F(Win32ControlsTest, ClosingTellsTheSchemeOnceAndEndsTheLoop) {
   int closings = 0;
   window->onClose([&] { ++closings; });
