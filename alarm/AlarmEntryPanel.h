@@ -1,38 +1,31 @@
 #pragma once
 // The alarm entry panel "Установить дату и время сигнала :": a date picker and a time picker
-// side by side. Set latches the chosen day at the chosen time of day as the alarm moment, a
-// day number carried as text; Moment answers it until the next Set.
+// side by side. set() latches the chosen day at the chosen time of day as the alarm moment;
+// moment() is that moment until the next set(), and day 0 before the first.
 
-#include "components/core/Points.h"
-#include "components/kinds/DatePicker.h"
-#include "components/kinds/FanOut.h"
-#include "components/kinds/GroupBox.h"
-#include "components/kinds/Memory.h"
-#include "components/kinds/TextFormat.h"
-#include "components/kinds/TextPart.h"
-#include "components/platform/Windows.h"
+#include "components/controls/DatePicker.h"
+#include "components/controls/GroupBox.h"
+#include "components/core/DayNumber.h"
 
 namespace zelmo {
 
+// The whole day of the date picker's value at the time of day of the time picker's value.
+// The time of day keeps the decimals of a day that fifteen significant digits of the
+// time's day number leave: nine for present-day dates, about a tenth of a millisecond.
+Moment latchedMoment(Moment date, Moment time);
+
 class AlarmEntryPanel {
  public:
-  // inputs
-  Input Set{[&](Value& v) { latch_.Event(v); }};
-  // data points
-  DataOut Moment{[&] { return moment_.Text(); }};  // empty text before the first Set
-
   AlarmEntryPanel(platform::Windows& windows, platform::Container& parent);
 
+  void set() { moment_ = latchedMoment(datePicker_.value(), timePicker_.value()); }
+  Moment moment() const { return moment_; }
+
  private:
-  kinds::GroupBox box_;
-  kinds::DatePicker datePicker_;
-  kinds::DatePicker timePicker_;
-  kinds::FanOut latch_;
-  kinds::TextPart dateText_;
-  kinds::TextPart timeText_;
-  kinds::Memory dateDigits_;
-  kinds::Memory fractionDigits_;
-  kinds::TextFormat moment_;
+  controls::GroupBox box_;
+  controls::DatePicker datePicker_;
+  controls::DatePicker timePicker_;
+  Moment moment_;
 };
 
 }  // namespace zelmo

@@ -1,32 +1,24 @@
 #pragma once
 // The countdown panel "До звонка осталось:": one read-only field that shows, in Russian
-// words, how long it is until the alarm. Refresh rebuilds the line from Remaining; Show puts
-// any value written as text in its place (the start of the alarm blanks it that way).
+// words, how long it is until the alarm.
 
-#include "alarm/CountdownText.h"
-#include "components/core/Points.h"
-#include "components/kinds/EditField.h"
-#include "components/kinds/ErrorBox.h"
-#include "components/kinds/GroupBox.h"
-#include "components/platform/Windows.h"
+#include "components/controls/EditField.h"
+#include "components/controls/GroupBox.h"
 
 namespace zelmo {
 
 class CountdownPanel {
  public:
-  // inputs
-  Input Refresh{[&](Value& v) { countdownText_.Refresh(v); }};
-  Input Show{[&](Value& v) { display_.SetText(v); }};  // null gives the empty text
-  // data points
-  DataIn Remaining;  // real days left until the alarm
+  CountdownPanel(platform::Windows& windows, platform::Container& parent);
 
-  CountdownPanel(platform::Windows& windows, platform::Container& parent,
-                 const ErrorBox& errorBox = {});
+  // The line for that many days left.
+  void refresh(double remainingDays);
+  // Empty until the next refresh, as at the start of an alarm.
+  void blank();
 
  private:
-  kinds::GroupBox box_;
-  kinds::EditField display_;
-  CountdownText countdownText_;
+  controls::GroupBox box_;
+  controls::EditField display_;
 };
 
 }  // namespace zelmo

@@ -1,13 +1,9 @@
 #pragma once
-// A quantity word block: a count of days, hours, minutes or seconds written as its digits,
-// one space, and the form of the unit word that Russian grammar asks for after that number
-// ("21 минута", "3 часа", "12 секунд"). Update rebuilds the text from the count and fires
-// none; the owner pulls Text afterwards.
+// The quantity words: a count of days, hours, minutes or seconds written as its digits, one
+// space, and the form of the unit word that Russian grammar asks for after that number
+// ("21 минута", "3 часа", "12 секунд").
 
 #include <string>
-
-#include "components/core/Points.h"
-#include "components/kinds/IfElse.h"
 
 namespace zelmo {
 
@@ -18,29 +14,25 @@ struct WordForms {
   std::string many;  // after all others and after 10 to 19: "минут"
 };
 
-class QuantityWords {
- public:
-  // What a count of zero gives: its words like any other count, or the empty text.
+// The digits, one space and the form the digits ask for.
+std::string quantityPhrase(int count, const WordForms& forms);
+
+struct QuantityWords {
+  // What a count of zero gives: its words like any other count, or the empty text, so that
+  // the countdown line leaves out a unit that has run down.
   enum class Zero { Written, Skipped };
 
-  // inputs
-  Input Update{[&](Value& v) { update(v); }};
-  // data points
-  DataIn Count;  // a whole, non-negative count
-  DataOut Text{[&] { return Value(text_); }};
+  WordForms forms;
+  Zero zero;
 
-  QuantityWords(WordForms forms, Zero zero);
-
-  // The digits, one space and the form the digits ask for.
-  static std::string phrase(const std::string& digits, const WordForms& forms);
-
- private:
-  void update(Value& run);
-
-  WordForms forms_;
-  Zero zero_;
-  kinds::IfElse countIsNotZero_{kinds::IfElse::Test::NotEqual, 0.0};
-  std::string text_;
+  std::string text(int count) const;
 };
+
+// The seconds are always named; zero minutes, hours and days are left out.
+inline const QuantityWords SecondWords{{"секунда", "секунды", "секунд"},
+                                       QuantityWords::Zero::Written};
+inline const QuantityWords MinuteWords{{"минута", "минуты", "минут"}, QuantityWords::Zero::Skipped};
+inline const QuantityWords HourWords{{"час", "часа", "часов"}, QuantityWords::Zero::Skipped};
+inline const QuantityWords DayWords{{"день", "дня", "дней"}, QuantityWords::Zero::Skipped};
 
 }  // namespace zelmo

@@ -1,30 +1,29 @@
 #include "alarm/RemainingSplit.h"
 
+#include <cmath>
+
 namespace zelmo {
 
 namespace {
-constexpr auto kReal = kinds::Evaluator::ResultKind::Real;
+
+// A count within the days a calendar holds; the split is only asked for those.
+int count(double whole) {
+  constexpr double kLimit = 1e9;
+  return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, whole)));
 }
 
-RemainingSplit::RemainingSplit(const ErrorBox& errorBox)
-    : wholeDays_("Trunc(%1)", 1, kReal, errorBox),
-      daySeconds_("Frac(%1)*86400", 1, kReal, errorBox),
-      wholeHours_("Trunc(%1/3600)", 1, kReal, errorBox),
-      wholeMinutes_("Trunc((%1-%2*3600)/60)", 2, kReal, errorBox),
-      wholeSeconds_("Trunc(%1-%2*3600-%3*60)", 3, kReal, errorBox) {
-  connect(wholeDays_.Arg[0], Remaining);
-  connect(wholeDays_.Result, daySeconds_.Calc);
-  connect(daySeconds_.Arg[0], Remaining);
-  connect(daySeconds_.Result, wholeHours_.Calc);
-  connect(wholeHours_.Arg[0], daySeconds_.Value);
-  connect(wholeHours_.Result, wholeMinutes_.Calc);
-  connect(wholeMinutes_.Arg[0], daySeconds_.Value);
-  connect(wholeMinutes_.Arg[1], wholeHours_.Value);
-  connect(wholeMinutes_.Result, wholeSeconds_.Calc);
-  connect(wholeSeconds_.Arg[0], daySeconds_.Value);
-  connect(wholeSeconds_.Arg[1], wholeHours_.Value);
-  connect(wholeSeconds_.Arg[2], wholeMinutes_.Value);
-  connect(wholeSeconds_.Result, Done);
+}  // namespace
+
+// The seconds of the part of a day that is left are worked out once, in double precision,
+// and the hours, minutes and seconds are taken from them in turn; each step uses the counts
+// that the steps before it have truncated.
+RemainingSplit splitRemaining(double remainingDays) {
+  const double days = std::trunc(remainingDays);
+  const double daySeconds = (remainingDays - days) * 86400;
+  const double hours = std::trunc(daySeconds / 3600);
+  const double minutes = std::trunc((daySeconds - hours * 3600) / 60);
+  const double seconds = std::trunc(daySeconds - hours * 3600 - minutes * 60);
+  return {count(days), count(hours), count(minutes), count(seconds)};
 }
 
 }  // namespace zelmo

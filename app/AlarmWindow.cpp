@@ -1,9 +1,8 @@
 #include "app/AlarmWindow.h"
 
 #include "app/Publisher.h"
-#include "components/kinds/Palette.h"
+#include "components/controls/Palette.h"
 #include "options/PublisherPage.h"
-#include "options/SettingsFile.h"
 
 namespace zelmo {
 
@@ -12,22 +11,24 @@ using platform::SystemColor;
 
 namespace {
 const platform::LabelStyle kSizedToText{.autoSize = true, .align = platform::Align::Left};
-}
+// While the alarm rings the publisher link flashes between these, red first.
+constexpr platform::Color kRingingRed = platform::rgb(255, 0, 0);
+constexpr platform::Color kRingingAmber = platform::rgb(250, 205, 10);
+}  // namespace
 
 AlarmWindow::AlarmWindow(platform::Platform& platform)
     : platform_(platform),
-      form_(platform.windows, 20, 105, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
+      form_(platform.windows, {20, 105}, {{0, 0, 198, 93}, kLightBlue, regular8(), "zelmob V1.1"}),
       errorBox_([&](const std::string& text) {
         platform_.windows.messageBox(&form_.window(), text, kPublisherName);
       }),
-      timeSource_(platform.clock, "D.M.Y  h:m:s"),
       alarmEntry_(platform.windows, form_.window()),
       startButton_(platform.windows, form_.window(),
                    {{209, 103, 95, 15}, buttonFace(), bold8(), "СТАРТ"}),
-      timePanel_(platform.windows, platform.timers, form_.window()),
+      timePanel_(platform.windows, form_.window()),
       alarmToggle_(platform.windows, form_.window(),
                    {{584, 15, 70, 145}, buttonFace(), regular8(), ""}),
-      countdown_(platform.windows, form_.window(), errorBox_),
+      countdown_(platform.windows, form_.window()),
       stopButton_(platform.windows, form_.window(),
                   {{311, 103, 95, 15}, buttonFace(), regular8(), "СТОП"}),
       melodyCountLabel_(platform.windows, form_.window(),
@@ -50,114 +51,167 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
                      {{330, 120, 75, 15}, kLightBlue, font(6, false), "Вид цифр"}),
       melodyBase_(platform.files, platform.desktop),
       player_(platform.tones),
-      alarmTimer_(platform.timers, 1000, kinds::Timer::Starts::Stopped),
-      wakeAlarm_(platform.wakeAlarm),
-      settings_(platform.files, platform.desktop, kSettingsSection, kSettingsFileName,
-                kSettingsEntries),
-      melodyVariable_(kMelodyVariable),
-      onTopVariable_(kOnTopVariable),
+      settings_(platform.files, platform.desktop),
       autostart_(platform.desktop, errorBox_),
-      onTopTool_(platform.desktop),
-      linkOpener_(platform.desktop, kPublisherPage) {
-  wireTimeDisplay();
-  wireAlarm();
-  wireMelodies();
-  wireOptions();
-  wireStartUp();
+      displayTimer_(platform.timers, 1000, whileRunning(&AlarmWindow::onDisplayTick)),
+      alarmTimer_(platform.timers, 1000, whileRunning(&AlarmWindow::onAlarmTick)) {
+  connectHandlers();
+  displayTimer_.start();
 }
 
-void AlarmWindow::wireTimeDisplay() {
-  connect(timePanel_.TimeText, timeSource_.Text);
-  connect(timePanel_.DigitStyle, digitStyleBox_.State);
+void AlarmWindow::start() {
+  phase_ = Phase::Running;
+  onStartUp();
+  form_.show();
 }
 
-// "СТАРТ" latches the moment and arms the timer; each tick compares the moment with now:
-// ahead, the countdown_ is refreshed; reached, the melody is started and the link blinks.
-// While armed, the computer's wake-up alarm is set for the same moment, so that a computer
-// gone to sleep wakes up to ring; ringing, "СТОП" and closing take it back.
-void AlarmWindow::wireAlarm() {
-  connect(startButton_.Click, startFanOut_.Event);
-  connect(startFanOut_.Out[0], alarmEntry_.Set);
-  connect(startFanOut_.Out[1], alarmToggle_.SwitchOff);
-  connect(startFanOut_.Out[2], countdown_.Show);
-  connect(startFanOut_.Out[3], alarmTimer_.Start);
-  connect(startFanOut_.Out[4], wakeAlarm_.Arm);
-  connect(alarmTimer_.Tick, tickFanOut_.Event);
-  connect(tickFanOut_.Out[0], difference_.Calc);
-  connect(difference_.Result, momentTest_.Compare);
-  connect(momentTest_.True, ringingFanOut_.Event);
-  connect(momentTest_.False, countdown_.Refresh);
-  connect(ringingFanOut_.Out[0], alarmToggle_.Flip);
-  connect(ringingFanOut_.Out[1], blinkSwitch_.Flip);
-  connect(ringingFanOut_.Out[2], wakeAlarm_.Ringing);
-  connect(blinkSwitch_.Changed, publisherLink_.SetColor);
-  connect(stopButton_.Click, stopFanOut_.Event);
-  connect(stopFanOut_.Out[0], alarmTimer_.Stop);
-  connect(stopFanOut_.Out[1], player_.Stop);
-  connect(stopFanOut_.Out[2], wakeAlarm_.Disarm);
-  connect(alarmToggle_.Changed, player_.Start);
-
-  connect(difference_.Op1, alarmEntry_.Moment);
-  connect(difference_.Op2, timeSource_.Day);
-  connect(wakeAlarm_.Moment, alarmEntry_.Moment);
-  connect(countdown_.Remaining, difference_.Value);
+// Start-up, before the window is shown: the melodies, the settings, the remembered melody
+// chosen and prepared, the count of melodies, the remembered on-top option, the time shown
+// at once rather than at the first tick, and the autostart box ticked when an entry starts
+// this program with the session.
+void AlarmWindow::onStartUp() {
+  melodyBase_.load();
+  settings_.load();
+  melodyPanel_.select(settings_.melody());
+  player_.prepare(settings_.melody());
+  melodyCountLabel_.setText("Мелодий в базе - " + std::to_string(melodyPanel_.count()) + " шт.");
+  if (settings_.onTop()) setOnTop(true);
+  onDisplayTick();
+  autostartBox_.setChecked(autostart_.isSet());
 }
 
-// Each melody of the base goes by name into the list and by notes into the player_; the
-// user's choice is prepared in the player_ first, then remembered.
-void AlarmWindow::wireMelodies() {
-  connect(melodyBase_.MelodyNotes, player_.AddMelody);
-  connect(melodyBase_.MelodyName, melodyPanel_.AddName);
-  connect(melodyPanel_.Chosen, melodyChoice_.Event);
-  connect(melodyChoice_.Out[0], player_.Prepare);
-  connect(melodyChoice_.Out[1], melodyVariable_.Store);
+// "СТАРТ" arms the alarm: it latches the moment, starts the melody if the alarm toggle was
+// left on by an odd number of ringing ticks (as every change of the toggle does), blanks the
+// countdown until the first tick, starts the alarm timer (a running one keeps its period),
+// and asks the computer to wake at the moment.
+void AlarmWindow::onStart() {
+  alarmEntry_.set();
+  if (alarmToggle_.switchOff()) player_.start();
+  countdown_.blank();
+  alarmTimer_.start();
+  armWakeUp();
 }
 
-void AlarmWindow::wireOptions() {
-  connect(autostartBox_.Changed, autostart_.Register);
-  connect(widthButton_.Click, widthToggle_.Toggle);
-  connect(widthToggle_.Size, form_.SetWidth);
-  connect(widthToggle_.Caption, widthButton_.SetText);
-  connect(heightButton_.Click, heightToggle_.Toggle);
-  connect(heightToggle_.Size, form_.SetHeight);
-  connect(heightToggle_.Caption, heightButton_.SetText);
-  // The on-top box puts the window above the others and keeps the stored option in step.
-  connect(onTopBox_.Changed, onTopChange_.Event);
-  connect(onTopChange_.Out[0], onTopTool_.SetOnTop);
-  connect(onTopChange_.Out[1], onTopVariable_.Store);
-  connect(onTopTool_.Window, form_.Handle);
-  connect(publisherLink_.Click, linkOpener_.Open);
-  // Closing keeps the settings and leaves no wake-up behind for an alarm that is gone.
-  connect(form_.Closing, closingFanOut_.Event);
-  connect(closingFanOut_.Out[0], settings_.SaveSettings);
-  connect(closingFanOut_.Out[1], wakeAlarm_.Disarm);
+// Each second of an armed alarm: while the moment lies ahead the countdown shows the time
+// left; from the moment on, every tick flips the alarm toggle, whose change starts the
+// melody unless it plays, flashes the publisher link, and keeps the computer awake.
+void AlarmWindow::onAlarmTick() {
+  const double remaining = alarmEntry_.moment().daysAfter(now());
+  if (remaining > 0.0) {
+    countdown_.refresh(remaining);
+    return;
+  }
+  alarmToggle_.flip();
+  player_.start();
+  publisherLink_.setColor(nextRingingColor());
+  platform_.wakeAlarm.ringing();
 }
 
-// Created: load the melodies and the settings_, recall the melody, count the melodies,
-// bring back the on-top option, and show the time before the window appears.
-void AlarmWindow::wireStartUp() {
-  connect(form_.Created, startUp_.Event);
-  connect(startUp_.Out[0], melodyBase_.Load);
-  connect(startUp_.Out[1], settings_.LoadSettings);
-  connect(startUp_.Out[2], melodyRecall_.Do);
-  connect(startUp_.Out[3], melodyCountText_.Format);
-  connect(startUp_.Out[4], onTopFanOut_.Event);
-  connect(startUp_.Out[5], timePanel_.ShowTime);
-  connect(melodyRecall_.Data, melodyVariable_.Value);
-  connect(melodyRecall_.Result, melodyRecallFanOut_.Event);
-  connect(melodyRecallFanOut_.Out[0], melodyPanel_.SelectIndex);
-  connect(melodyRecallFanOut_.Out[1], player_.Prepare);
-  connect(melodyCountText_.Arg[0], melodyPanel_.Count);
-  connect(melodyCountText_.Result, melodyCountLabel_.SetText);
-  connect(onTopFanOut_.Out[1], onTopRecall_.Recall);
-  connect(onTopRecall_.Option, onTopVariable_.Value);
-  connect(onTopRecall_.Tick, onTopBox_.Check);
-  connect(onTopRecall_.OnTop, onTopTool_.SetOnTop);
+// "СТОП" disarms: no more ticks, the melody ends, the wake-up is withdrawn. The countdown,
+// the toggle and the link's colour stay as they are.
+void AlarmWindow::onStop() {
+  alarmTimer_.stop();
+  player_.stop();
+  platform_.wakeAlarm.disarm();
+}
+
+void AlarmWindow::onDisplayTick() {
+  timePanel_.show(platform_.clock.now(), digitStyle());
+}
+
+// Closing keeps the settings and leaves no wake-up behind for an alarm that is gone; from
+// then on nothing reaches the handlers.
+void AlarmWindow::onClosing() {
+  settings_.save();
+  platform_.wakeAlarm.disarm();
+  phase_ = Phase::Closed;
+}
+
+// The choice is prepared in the player first, then remembered.
+void AlarmWindow::onMelodyChosen(int index) {
+  player_.prepare(index);
+  settings_.setMelody(index);
+}
+
+void AlarmWindow::onAutostartChanged(bool ticked) {
+  autostart_.set(ticked);
+}
+
+void AlarmWindow::onOnTopChanged(bool ticked) {
+  platform_.desktop.setTopmost(form_.window().handle(), ticked);
+  settings_.setOnTop(ticked);
+}
+
+void AlarmWindow::onWidthClicked() {
+  const SizeStep& step = widthToggle_.toggle();
+  form_.setOuterWidth(step.pixels);
+  widthButton_.setText(step.caption);
+}
+
+void AlarmWindow::onHeightClicked() {
+  const SizeStep& step = heightToggle_.toggle();
+  form_.setOuterHeight(step.pixels);
+  heightButton_.setText(step.caption);
+}
+
+void AlarmWindow::onPublisherClicked() {
+  platform_.desktop.open(kPublisherPage);
+}
+
+void AlarmWindow::connectHandlers() {
+  startButton_.clicked.connect(whileRunning(&AlarmWindow::onStart));
+  stopButton_.clicked.connect(whileRunning(&AlarmWindow::onStop));
+  melodyPanel_.chosen().connect(whileRunning(&AlarmWindow::onMelodyChosen));
+  melodyBase_.melodyFound.connect([&](const MelodyLine& melody) {
+    melodyPanel_.addName(melody.name);
+    player_.addMelody(melody.notes);
+  });
+  autostartBox_.changed.connect(whileRunning(&AlarmWindow::onAutostartChanged));
+  onTopBox_.changed.connect(whileRunning(&AlarmWindow::onOnTopChanged));
+  widthButton_.clicked.connect(whileRunning(&AlarmWindow::onWidthClicked));
+  heightButton_.clicked.connect(whileRunning(&AlarmWindow::onHeightClicked));
+  publisherLink_.clicked.connect(whileRunning(&AlarmWindow::onPublisherClicked));
+  form_.closing.connect(whileRunning(&AlarmWindow::onClosing));
+}
+
+template <typename... Args>
+std::function<void(Args...)> AlarmWindow::whileRunning(void (AlarmWindow::*handler)(Args...)) {
+  return [&, handler](Args... args) {
+    if (phase_ == Phase::Running) (this->*handler)(args...);
+  };
+}
+
+Moment AlarmWindow::now() const {
+  return Moment::of(platform_.clock.now());
+}
+
+DigitStyle AlarmWindow::digitStyle() const {
+  return digitStyleBox_.isChecked() ? DigitStyle::SevenSegment : DigitStyle::Text;
+}
+
+platform::Color AlarmWindow::nextRingingColor() {
+  linkRed_ = !linkRed_;
+  return linkRed_ ? kRingingRed : kRingingAmber;
+}
+
+// The remembered option ticks the box; a change made by the program calls no handler.
+void AlarmWindow::setOnTop(bool onTop) {
+  onTopBox_.setChecked(onTop);
+  platform_.desktop.setTopmost(form_.window().handle(), onTop);
+}
+
+// A moment that names no date withdraws the request instead.
+void AlarmWindow::armWakeUp() {
+  if (std::optional<LocalTime> moment = localTimeAt(alarmEntry_.moment().day))
+    platform_.wakeAlarm.arm(*moment);
+  else
+    platform_.wakeAlarm.disarm();
 }
 
 platform::Color AlarmWindow::buttonFace() const {
   return platform_.windows.systemColor(SystemColor::ButtonFace);
 }
+
 platform::Color AlarmWindow::activeCaption() const {
   return platform_.windows.systemColor(SystemColor::ActiveCaption);
 }

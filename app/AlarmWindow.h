@@ -1,35 +1,27 @@
 #pragma once
-// The main window of the alarm and all that lives in it, created, configured and
-// wired once, in creation order; members are destroyed in reverse order by themselves.
+// The main window of the alarm and all that lives in it, created once, in creation order,
+// and destroyed in reverse order by itself. Its handlers are what the window does in
+// answer to each thing that happens: start-up, "СТАРТ", a tick of the alarm, "СТОП", a tick
+// of the clock, closing, and the options; each reads as its steps, in order.
+
+#include <functional>
 
 #include "alarm/AlarmEntryPanel.h"
 #include "alarm/CountdownPanel.h"
-#include "components/kinds/Arithmetic.h"
-#include "components/kinds/CheckBox.h"
-#include "components/kinds/ErrorBox.h"
-#include "components/kinds/FanOut.h"
-#include "components/kinds/Form.h"
-#include "components/kinds/IfElse.h"
-#include "components/kinds/Label.h"
-#include "components/kinds/Led.h"
-#include "components/kinds/PushButton.h"
-#include "components/kinds/Relay.h"
-#include "components/kinds/SettingsStore.h"
-#include "components/kinds/SettingsVariable.h"
-#include "components/kinds/ShellOpen.h"
-#include "components/kinds/Switch.h"
-#include "components/kinds/TextFormat.h"
-#include "components/kinds/TimeSource.h"
-#include "components/kinds/Timer.h"
-#include "components/kinds/WakeAlarm.h"
-#include "components/kinds/WindowTools.h"
+#include "components/controls/CheckBox.h"
+#include "components/controls/ErrorBox.h"
+#include "components/controls/Form.h"
+#include "components/controls/Label.h"
+#include "components/controls/Led.h"
+#include "components/controls/PushButton.h"
+#include "components/controls/Ticker.h"
 #include "components/platform/Platform.h"
 #include "display/TimePanel.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
 #include "melody/MelodyPlayer.h"
 #include "options/HeightToggle.h"
-#include "options/OnTopRecall.h"
+#include "options/Settings.h"
 #include "options/StartWithSystem.h"
 #include "options/WidthToggle.h"
 
@@ -39,73 +31,68 @@ class AlarmWindow {
  public:
   explicit AlarmWindow(platform::Platform& platform);
 
-  // The start step: event delivery on, Created, then visible.
-  void start() { form_.start(); }
+  // The start step: start-up, and when all of it has finished, the window is shown.
+  void start();
 
  private:
-  void wireTimeDisplay();
-  void wireAlarm();
-  void wireMelodies();
-  void wireOptions();
-  void wireStartUp();
+  // While the window is being built nothing it is told reaches a handler, nor after it
+  // has begun to close.
+  enum class Phase { Building, Running, Closed };
+
+  void onStartUp();
+  void onStart();
+  void onAlarmTick();
+  void onStop();
+  void onDisplayTick();
+  void onClosing();
+  void onMelodyChosen(int index);
+  void onAutostartChanged(bool ticked);
+  void onOnTopChanged(bool ticked);
+  void onWidthClicked();
+  void onHeightClicked();
+  void onPublisherClicked();
+
+  void connectHandlers();
+  template <typename... Args>
+  std::function<void(Args...)> whileRunning(void (AlarmWindow::*handler)(Args...));
+
+  Moment now() const;
+  DigitStyle digitStyle() const;
+  platform::Color nextRingingColor();
+  void setOnTop(bool onTop);
+  void armWakeUp();
   platform::Color buttonFace() const;
   platform::Color activeCaption() const;
 
   platform::Platform& platform_;
-  kinds::Form form_;
+  Phase phase_ = Phase::Building;
+  controls::Form form_;
   ErrorBox errorBox_;
-  kinds::TimeSource timeSource_;
-  AlarmEntryPanel alarmEntry_;       // 1
-  kinds::PushButton startButton_;    // 2
-  TimePanel timePanel_;              // 3
-  kinds::Led alarmToggle_;           // 4
-  CountdownPanel countdown_;         // 5
-  kinds::PushButton stopButton_;     // 6
-  kinds::Label melodyCountLabel_;    // 7
-  kinds::CheckBox autostartBox_;     // 8
-  kinds::FlatButton publisherLink_;  // 9
-  kinds::FlatButton widthButton_;    // 10
-  kinds::CheckBox onTopBox_;         // 11
-  kinds::Label spareLabel_;          // 12
-  kinds::FlatButton heightButton_;   // 13
-  MelodyPanel melodyPanel_;          // 14
-  kinds::CheckBox digitStyleBox_;    // 15
+  AlarmEntryPanel alarmEntry_;          // 1
+  controls::PushButton startButton_;    // 2
+  TimePanel timePanel_;                 // 3
+  controls::Led alarmToggle_;           // 4
+  CountdownPanel countdown_;            // 5
+  controls::PushButton stopButton_;     // 6
+  controls::Label melodyCountLabel_;    // 7
+  controls::CheckBox autostartBox_;     // 8
+  controls::FlatButton publisherLink_;  // 9
+  controls::FlatButton widthButton_;    // 10
+  controls::CheckBox onTopBox_;         // 11
+  controls::Label spareLabel_;          // 12
+  controls::FlatButton heightButton_;   // 13
+  MelodyPanel melodyPanel_;             // 14
+  controls::CheckBox digitStyleBox_;    // 15
 
-  // the melodies
   MelodyBaseLoader melodyBase_;
   MelodyPlayer player_;
-  kinds::FanOut melodyChoice_{2};
-
-  // arming, ringing and stopping
-  kinds::Timer alarmTimer_;
-  kinds::Arithmetic difference_{kinds::Arithmetic::Op::Subtract};
-  kinds::IfElse momentTest_{kinds::IfElse::Test::LessOrEqual, 0.0};
-  kinds::Switch blinkSwitch_{Value("255"), Value("708090")};
-  kinds::FanOut startFanOut_{5};
-  kinds::FanOut tickFanOut_{2};
-  kinds::FanOut ringingFanOut_{3};
-  kinds::FanOut stopFanOut_{3};
-  kinds::WakeAlarm wakeAlarm_;
-
-  // settings_, start with the session, size toggles, on top and the publisher link
-  kinds::SettingsStore settings_;
-  kinds::SettingsVariable melodyVariable_;
-  kinds::SettingsVariable onTopVariable_;
+  Settings settings_;
   StartWithSystem autostart_;
   WidthToggle widthToggle_;
   HeightToggle heightToggle_;
-  kinds::WindowTools onTopTool_;
-  kinds::ShellOpen linkOpener_;
-  kinds::FanOut onTopChange_{2};
-  kinds::FanOut closingFanOut_{2};
-
-  // start-up
-  kinds::FanOut startUp_{6};
-  kinds::Relay melodyRecall_{Value(0)};
-  kinds::FanOut melodyRecallFanOut_{2};
-  kinds::TextFormat melodyCountText_{"Мелодий в базе - %1 шт.", 2};
-  kinds::FanOut onTopFanOut_{2};
-  OnTopRecall onTopRecall_;
+  bool linkRed_ = false;  // the colour of the publisher link while the alarm rings
+  controls::Ticker displayTimer_;
+  controls::Ticker alarmTimer_;
 };
 
 }  // namespace zelmo

@@ -1,5 +1,5 @@
-# The Debian package, zelmo_1.1_amd64.deb, made by "cpack -G DEB" in a build directory
-# (scripts/package.sh). Its dependencies are those of the shared libraries the program links,
+# The Debian package, zelmo_<version>_<architecture>.deb with the project's version, made by
+# "cpack -G DEB" in a build directory (scripts/package.sh). Its dependencies are those of the shared libraries the program links,
 # found by dpkg-shlibdeps, and the font that the window's look is drawn with.
 if(NOT TARGET zelmo)
   return()

@@ -1,5 +1,5 @@
-// The melody base loader over any file: one name and one note text per accepted line, in
-// file order, as the line rules say, and none else.
+// The melody base loader over any file: one melody, its name and note text, per accepted
+// line, in file order, as the line rules say, and none else.
 
 #include <cstdint>
 #include <string>
@@ -50,15 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing::TestDesktop desktop;  // no other places to look in
   MelodyBaseLoader loader(files, desktop);
   std::vector<Melody> got;
-  Input name([&](Value& v) { got.push_back({v.toText(), ""}); });
-  Input notes([&](Value& v) {
-    ZELMO_RULE(!got.empty() && got.back().notes.empty());  // a name first, then its notes
-    got.back().notes = v.toText();
+  loader.melodyFound.connect([&](const MelodyLine& melody) {
+    got.push_back({melody.name, melody.notes});
   });
-  connect(loader.MelodyName, name);
-  connect(loader.MelodyNotes, notes);
-  EventDelivery::switchOn();
-  loader.Load();
+  loader.load();
   const std::vector<Melody> expected = expectedMelodies(base);
   ZELMO_RULE(got.size() == expected.size());
   for (size_t i = 0; i < got.size(); ++i) {

@@ -4,7 +4,7 @@
 # fuzz/corpus/ and what earlier runs found (build-fuzz/corpus/). A crash, a sanitizer report
 # or a broken rule fails the run; the input is left in build-fuzz/ as crash-* or leak-*.
 #
-#   fuzz/run.sh [target...]        targets: melody_base melody_notes settings numbers evaluator
+#   fuzz/run.sh [target...]        targets: melody_base melody_notes settings numbers
 set -eu
 self="$(cd "$(dirname "$0")" && pwd)/run.sh"
 cd "$(dirname "$0")/.."
@@ -35,7 +35,7 @@ fi
 # -fexec-charset for another page, so it compiles a copy of the sources in Windows-1251,
 # whose literals it keeps byte for byte.
 src=build-fuzz/src
-for file in $(find components/core components/kinds components/platform/test melody fuzz \
+for file in $(find components/core components/controls components/platform/test options melody fuzz \
                    -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' -o -name CMakeLists.txt \)) \
             components/platform/*.h; do
   copy="$src/$file"
@@ -51,7 +51,7 @@ cmake -S "$src/fuzz" -B build-fuzz/out -DCMAKE_CXX_COMPILER="$clang" \
 cmake --build build-fuzz/out -j"$(nproc)" >/dev/null
 
 # The targets run side by side, as many at a time as there are processors.
-targets=${*:-"melody_base melody_notes settings numbers evaluator"}
+targets=${*:-"melody_base melody_notes settings numbers"}
 echo "fuzz: $targets, $seconds s each"
 # shellcheck disable=SC2086
 printf '%s\n' $targets | xargs -P "$(nproc)" -I{} "$self" --one {} || {

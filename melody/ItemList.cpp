@@ -12,7 +12,7 @@ void ItemList::replace(MelodyItems items) {
   // the player never waits for it.
 }
 
-std::optional<std::string> ItemList::at(size_t position) const {
+std::optional<MelodyItem> ItemList::at(size_t position) const {
   std::shared_ptr<const MelodyItems> current;
   {
     std::lock_guard lock(mutex_);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <string>
 
+#include "melody/MelodyItem.h"
 #include "melody/MelodyItems.h"
 
 namespace zelmo {
@@ -16,7 +16,7 @@ class ItemList {
  public:
   void replace(MelodyItems items);
   // The item at that position, or none past the end.
-  std::optional<std::string> at(size_t position) const;
+  std::optional<MelodyItem> at(size_t position) const;
 
  private:
   mutable std::mutex mutex_;

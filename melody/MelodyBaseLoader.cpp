@@ -4,8 +4,7 @@
 
 #include "components/core/Cp1251Case.h"
 #include "components/core/LineList.h"
-#include "components/kinds/ProgramDirectory.h"
-#include "melody/MelodyLine.h"
+#include "components/core/ProgramDirectory.h"
 
 namespace zelmo {
 
@@ -30,8 +29,8 @@ void MelodyBaseLoader::load() {
   while (const std::optional<std::string_view> line = lines.next()) {
     std::optional<MelodyLine> melody = readMelodyLine(*line);
     if (!melody) continue;
-    MelodyName.fire(Value(withCapitalFirst(std::move(melody->name))));
-    MelodyNotes.fire(Value(std::move(melody->notes)));
+    melody->name = withCapitalFirst(std::move(melody->name));
+    melodyFound(*melody);
   }
 }
 

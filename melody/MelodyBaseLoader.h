@@ -1,7 +1,7 @@
 #pragma once
-// The melody base loader: reads "Speaker.txt" once and, for each line that is a melody,
-// fires its name (first letter upper-cased) and then its note text. Lines that are no
-// melodies are skipped silently and take no index.
+// The melody base loader: reads "Speaker.txt" and tells each line that is a melody, its
+// name with the first letter upper-cased and its note text, in the order of the file.
+// Lines that are no melodies are skipped silently and take no index.
 //
 // The base is the first one found of: the one in the current directory, the one beside the
 // program, and the installed ones the desktop names, so that an alarm started from the
@@ -10,26 +10,25 @@
 #include <optional>
 #include <string>
 
-#include "components/core/Points.h"
+#include "components/core/Event.h"
 #include "components/platform/Services.h"
+#include "melody/MelodyLine.h"
 
 namespace zelmo {
 
 class MelodyBaseLoader {
  public:
-  // inputs
-  Input Load{[&](Value&) { load(); }};
-  // outputs
-  Output MelodyNotes;  // 0: to the player's AddMelody
-  Output MelodyName;   // 1: to the melody panel's AddName
-
   MelodyBaseLoader(platform::Files& files, platform::Desktop& desktop)
       : files_(files), desktop_(desktop) {}
 
   static constexpr const char* kMelodyBase = "Speaker.txt";
 
- private:
+  Event<const MelodyLine&> melodyFound;
+
+  // Reads the base; nothing but the melodies told comes of a missing or broken one.
   void load();
+
+ private:
   // The whole first base found; none when there is none anywhere.
   std::optional<std::string> readFirstBase() const;
 

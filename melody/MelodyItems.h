@@ -1,8 +1,8 @@
 #pragma once
 // A melody's note text turned into its items: fields are taken in pairs, a note field and
-// a duration field, and each pair becomes "note;duration". A note field shorter than three
-// characters gets octave 0 ("C" becomes "C_0"); a longer one is kept as written. A note
-// field left without its duration at the end is dropped.
+// a duration field, and each pair is one item. A note field left without its duration at
+// the end is dropped. Blanks and other characters are no separators: they stay in their
+// field.
 //
 // The items are not stored one by one: the entry is kept whole with the place of every
 // sixteenth item, and an item is made when it is asked for. A melody of fifty million commas
@@ -11,7 +11,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "melody/MelodyItem.h"
 
 namespace zelmo {
 
@@ -22,7 +25,7 @@ class MelodyItems {
 
   size_t size() const { return count_; }
   // The item at that position, or none past the end.
-  std::optional<std::string> at(size_t position) const;
+  std::optional<MelodyItem> at(size_t position) const;
 
  private:
   static constexpr size_t kStride = 16;

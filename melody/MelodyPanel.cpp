@@ -1,6 +1,6 @@
 #include "melody/MelodyPanel.h"
 
-#include "components/kinds/Palette.h"
+#include "components/controls/Palette.h"
 
 namespace zelmo {
 
@@ -9,8 +9,6 @@ using namespace palette;
 MelodyPanel::MelodyPanel(platform::Windows& windows, platform::Container& parent)
     : frame_(windows, parent,
              {{208, 5, 196, 50}, kLightBlue, regular8(), "Выбор мелодии будильника"}),
-      names_(windows, frame_.container(), {{8, 14, 180, 30}, kPaleGreen, bold8(), ""}) {
-  connect(names_.Chosen, Chosen);
-}
+      names_(windows, frame_.container(), {{8, 14, 180, 30}, kPaleGreen, bold8(), ""}) {}
 
 }  // namespace zelmo

@@ -1,30 +1,31 @@
 #pragma once
-// The melody panel "Выбор мелодии будильника": the list of melody names_ in which the user
-// chooses the alarm melody. Only the user's choice fires Chosen; a selection made by the
-// program fires none.
+// The melody panel "Выбор мелодии будильника": the list of melody names in which the user
+// chooses the alarm melody. Only the user's choice is told through chosen; a selection
+// made by the program calls no handler.
 
-#include "components/core/Points.h"
-#include "components/kinds/GroupBox.h"
-#include "components/kinds/ListBox.h"
-#include "components/platform/Windows.h"
+#include <string>
+
+#include "components/controls/GroupBox.h"
+#include "components/controls/ListBox.h"
+#include "components/core/Event.h"
 
 namespace zelmo {
 
 class MelodyPanel {
  public:
-  // inputs
-  Input AddName{[&](Value& v) { names_.Add(v); }};
-  Input SelectIndex{[&](Value& v) { names_.Select(v); }};
-  // outputs
-  Output Chosen;
-  // data points
-  DataOut Count{[&] { return names_.Count(); }};
-
   MelodyPanel(platform::Windows& windows, platform::Container& parent);
 
+  Event<int>& chosen() { return names_.chosen; }
+
+  // A new last name; the selection does not change.
+  void addName(const std::string& name) { names_.add(name); }
+  // An index outside the list clears the selection.
+  void select(int index) { names_.select(index); }
+  int count() const { return names_.count(); }
+
  private:
-  kinds::GroupBox frame_;
-  kinds::ListBox names_;
+  controls::GroupBox frame_;
+  controls::ListBox names_;
 };
 
 }  // namespace zelmo

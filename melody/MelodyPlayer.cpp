@@ -2,6 +2,16 @@
 
 namespace zelmo {
 
-MelodyPlayer::MelodyPlayer(platform::ToneDevice& tones) : playback_(tones, items_) {}
+void MelodyPlayer::start() {
+  if (playing_) return;
+  auto session = std::make_shared<PlaybackSession>(tones_, items_, note_);
+  if (PlaybackSession::play(session)) playing_ = std::move(session);
+}
+
+void MelodyPlayer::stop() {
+  if (!playing_) return;
+  playing_->stop();
+  playing_.reset();
+}
 
 }  // namespace zelmo

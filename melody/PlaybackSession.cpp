@@ -34,7 +34,7 @@ void PlaybackSession::run() {
 void PlaybackSession::playPass() {
   // Each position is read anew, so a melody prepared meanwhile goes on at the next one.
   for (size_t position = 0; !stop_.isRaised(); ++position) {
-    const std::optional<std::string> item = items_->at(position);
+    const std::optional<MelodyItem> item = items_->at(position);
     if (!item) return;
     const std::optional<Tone> tone = note_->toneOf(*item, stop_);
     if (!tone) return;

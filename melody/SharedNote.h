@@ -6,7 +6,6 @@
 
 #include <mutex>
 #include <optional>
-#include <string>
 
 #include "components/platform/Tones.h"
 #include "melody/CurrentNote.h"
@@ -16,7 +15,7 @@ namespace zelmo {
 class SharedNote {
  public:
   // The item's tone, or none once the playing has been stopped.
-  std::optional<Tone> toneOf(const std::string& item, const platform::StopSignal& stop) {
+  std::optional<Tone> toneOf(const MelodyItem& item, const platform::StopSignal& stop) {
     std::lock_guard lock(mutex_);
     if (stop.isRaised()) return std::nullopt;
     return note_.toneOf(item);

@@ -8,7 +8,7 @@ namespace zelmo {
 
 class HeightToggle : public SizeToggle {
  public:
-  HeightToggle() : SizeToggle("183", "93", "^", "V") {}
+  HeightToggle() : SizeToggle({183, "^"}, {93, "V"}) {}
 };
 
 }  // namespace zelmo

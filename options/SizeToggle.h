@@ -1,31 +1,31 @@
 #pragma once
-// A window size toggle: each Toggle flips between the wide (or tall) size and the collapsed
-// one, hands the new size to the main window through Size and then the new caption to the
-// button through Caption. Both switches start off: collapsed size and caption current.
+// A window size toggle: each toggle() flips between the wide (or tall) size and the
+// collapsed one, and gives the new outer size in pixels with the button's new caption. It
+// starts collapsed.
 
 #include <string>
 
-#include "components/core/Points.h"
-#include "components/kinds/FanOut.h"
-#include "components/kinds/Switch.h"
-
 namespace zelmo {
+
+struct SizeStep {
+  int pixels;
+  std::string caption;
+};
 
 class SizeToggle {
  public:
-  // inputs
-  Input Toggle{[&](Value& v) { sizeSwitch_.Flip(v); }};
-  // outputs
-  Output Size;     // 0: the size as text, in pixels
-  Output Caption;  // 1: the button's caption
+  SizeToggle(SizeStep expanded, SizeStep collapsed)
+      : expanded_(std::move(expanded)), collapsed_(std::move(collapsed)) {}
 
-  SizeToggle(std::string onSize, std::string offSize, std::string onCaption,
-             std::string offCaption);
+  const SizeStep& toggle() {
+    expandedNow_ = !expandedNow_;
+    return expandedNow_ ? expanded_ : collapsed_;
+  }
 
  private:
-  kinds::Switch captionSwitch_;
-  kinds::Switch sizeSwitch_;
-  kinds::FanOut sizeFanOut_{2};
+  SizeStep expanded_;
+  SizeStep collapsed_;
+  bool expandedNow_ = false;
 };
 
 }  // namespace zelmo

@@ -1,17 +1,21 @@
 #include "options/StartWithSystem.h"
 
+#include "components/core/ProgramDirectory.h"
+
 namespace zelmo {
 
-StartWithSystem::StartWithSystem(platform::Desktop& desktop, const ErrorBox& errorBox)
-    : registryWriter_(desktop, "Zelmob.exe", errorBox),
-      pathJoiner_("", "Zelmo.exe"),
-      programDirectory_(desktop) {
-  connect(registryWriter_.Data, pathMemory_.Value);
-  connect(pathJoiner_.First, programDirectory_.Path);
-  connect(pathJoiner_.Result, pathMemory_.Set);
-  // Output 0 is left unconnected.
-  connect(registerFanOut_.Out[1], pathJoiner_.Join);
-  connect(registerFanOut_.Out[2], registryWriter_.Write);
+void StartWithSystem::set(bool startWithSession) {
+  const bool done = startWithSession ? desktop_.writeRunEntry(kEntryName, programFile())
+                                     : desktop_.removeRunEntry(kEntryName);
+  if (!done && errorBox_) errorBox_(kWriteFailed);
+}
+
+bool StartWithSystem::isSet() const {
+  return desktop_.runEntryExists(kEntryName, programFile());
+}
+
+std::string StartWithSystem::programFile() const {
+  return programDirectory(desktop_.programPath()) + kProgramFile;
 }
 
 }  // namespace zelmo

@@ -1,32 +1,35 @@
 #pragma once
-// Start with the system: every Register (the autostart box ticked or cleared, the value is
-// not looked at) writes the Run entry "Zelmob.exe" naming "Zelmo.exe" in the program
-// directory; a failed write shows the error box once.
+// Start with the system: the Run entry "Zelmob.exe", which names "Zelmo.exe" in the
+// program directory, makes the program start with the user's session. It is written when
+// the autostart box is ticked and removed when it is cleared; a write or a removal that
+// fails shows the error box once, and none is retried.
 
-#include "components/core/Points.h"
-#include "components/kinds/Concat.h"
-#include "components/kinds/Directory.h"
-#include "components/kinds/ErrorBox.h"
-#include "components/kinds/FanOut.h"
-#include "components/kinds/Memory.h"
-#include "components/kinds/Registry.h"
+#include <string>
+
+#include "components/controls/ErrorBox.h"
 #include "components/platform/Services.h"
 
 namespace zelmo {
 
 class StartWithSystem {
  public:
-  // inputs
-  Input Register{[&](Value& v) { registerFanOut_.Event(v); }};
+  static constexpr const char* kEntryName = "Zelmob.exe";
+  static constexpr const char* kProgramFile = "Zelmo.exe";
+  static constexpr const char* kWriteFailed = "Не удалось произвести запись в реестр";
 
-  StartWithSystem(platform::Desktop& desktop, const ErrorBox& errorBox);
+  StartWithSystem(platform::Desktop& desktop, ErrorBox errorBox)
+      : desktop_(desktop), errorBox_(std::move(errorBox)) {}
+
+  // Writes the entry when the program is to start with the session, removes it otherwise.
+  void set(bool startWithSession);
+  // Whether an entry of that name starts this program, for the box to show at start.
+  bool isSet() const;
 
  private:
-  kinds::Registry registryWriter_;
-  kinds::Memory pathMemory_;
-  kinds::Concat pathJoiner_;
-  kinds::Directory programDirectory_;
-  kinds::FanOut registerFanOut_{3};
+  std::string programFile() const;
+
+  platform::Desktop& desktop_;
+  ErrorBox errorBox_;
 };
 
 }  // namespace zelmo

@@ -8,7 +8,7 @@ namespace zelmo {
 
 class WidthToggle : public SizeToggle {
  public:
-  WidthToggle() : SizeToggle("423", "195", "<", ">") {}
+  WidthToggle() : SizeToggle({423, "<"}, {195, ">"}) {}
 };
 
 }  // namespace zelmo

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the Debian package zelmo_1.1_amd64.deb into the top directory: a build of the
-# program alone in build-package/, with the compiler and linker flags Debian's own packages
-# are hardened with, then "cpack -G DEB". Its dependencies come from the shared libraries the
+# Builds the Debian package zelmo_<version>_<architecture>.deb (the project's version, as
+# CMake gives it) into the top directory: a build of the program alone in build-package/,
+# with the compiler and linker flags Debian's own packages are hardened with, then
+# "cpack -G DEB". Its dependencies come from the shared libraries the
 # program links (dpkg-shlibdeps), with the font the window is drawn with.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,8 +1,13 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts the alarm with the shipped melody base.
+# Installs what is missing, builds the program alone (a Release build, no tests and no
+# benchmarks: the window comes as soon as it is compiled) into build-release/, and starts
+# the alarm with the shipped melody base. The test command builds the rest.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh build
+dir=build-release
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZELMO_QT=ON -DZELMO_TESTS=OFF \
+  -DZELMO_BENCH=OFF -DZELMO_SANITIZE= >/dev/null
+cmake --build "$dir" --target zelmo -j"$(nproc)"
 cd data
-exec ../build/app/zelmo "$@"
+exec ../"$dir"/app/zelmo "$@"

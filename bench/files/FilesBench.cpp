@@ -26,13 +26,12 @@
 
 #include "components/platform/qt/QtWindows.h"
 #endif
-#include "components/kinds/SettingsStore.h"
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
 #include "melody/MelodyPlayer.h"
-#include "options/SettingsFile.h"
+#include "options/Settings.h"
 
 extern char** environ;
 
@@ -50,12 +49,12 @@ void settingsRoad(const std::string& directory) {
   posix::PosixFiles files;
   testing::TestDesktop desktop;
   desktop.programPathValue = directory + "/zelmo";
-  kinds::SettingsStore store(files, desktop, kSettingsSection, kSettingsFileName, kSettingsEntries);
+  Settings settings(files, desktop);
   Clock::time_point start = Clock::now();
-  store.LoadSettings();
+  settings.load();
   std::printf(" load %.2f s", secondsSince(start));
   start = Clock::now();
-  store.SaveSettings();
+  settings.save();
   std::printf(" save %.2f s", secondsSince(start));
 }
 
@@ -81,14 +80,15 @@ void melodyRoad(const std::string& directory) {
   MelodyBaseLoader loader(files, desktop);
   testing::TestToneDevice tones;
   MelodyPlayer player(tones);
-  connect(loader.MelodyName, panel.AddName);
-  connect(loader.MelodyNotes, player.AddMelody);
-  EventDelivery::switchOn();
+  loader.melodyFound.connect([&](const MelodyLine& melody) {
+    panel.addName(melody.name);
+    player.addMelody(melody.notes);
+  });
   Clock::time_point start = Clock::now();
-  loader.Load();
+  loader.load();
   std::printf(" load %.2f s", secondsSince(start));
   start = Clock::now();
-  player.Prepare(Value(0));
+  player.prepare(0);
   std::printf(" prepare %.2f s", secondsSince(start));
 }
 

@@ -24,8 +24,8 @@ std::string melodyOfNotes(int notes) {
 void PrepareTenThousandNotes(benchmark::State& state) {
   testing::TestToneDevice tones;
   MelodyPlayer player(tones);
-  player.AddMelody(Value(melodyOfNotes(10000)));
-  for (auto _ : state) player.Prepare(Value(0));
+  player.addMelody(melodyOfNotes(10000));
+  for (auto _ : state) player.prepare(0);
 }
 BENCHMARK(PrepareTenThousandNotes)->Unit(benchmark::kMicrosecond);
 
@@ -40,16 +40,17 @@ void loadBase(benchmark::State& state, const std::string& base) {
     auto panel = std::make_unique<MelodyPanel>(platform->windows, *window);
     auto loader = std::make_unique<MelodyBaseLoader>(platform->memoryFiles, platform->desktop);
     auto player = std::make_unique<MelodyPlayer>(platform->tones);
-    connect(loader->MelodyName, panel->AddName);
-    connect(loader->MelodyNotes, player->AddMelody);
-    EventDelivery::switchOn();
+    loader->melodyFound.connect([&](const MelodyLine& melody) {
+      panel->addName(melody.name);
+      player->addMelody(melody.notes);
+    });
     state.ResumeTiming();
 
-    loader->Load();
-    player->Prepare(Value(0));
+    loader->load();
+    player->prepare(0);
 
     state.PauseTiming();
-    benchmark::DoNotOptimize(panel->Count());
+    benchmark::DoNotOptimize(panel->count());
     player.reset();
     loader.reset();
     panel.reset();

@@ -5,7 +5,7 @@
 //   zelmo_tones_bench [stops] [passes]     (defaults: 200 stops, 10 passes)
 //
 // The stop is measured through the melody player, as the "СТОП" click reaches it, during a
-// long tone, until three moments: Stop() returned (the window thread free again), the
+// long tone, until three moments: stop() returned (the window thread free again), the
 // stream was dropped (when a card falls silent; the call is seen by wrapping snd_pcm_drop
 // at link time) and the stream was closed (the player thread let the device go; that also
 // holds the file plugin writing out, when dropped, the buffer that it keeps back).
@@ -37,7 +37,6 @@
 #include <vector>
 
 #include "bench/tones/PacedFifo.h"
-#include "components/core/Value.h"
 #include "components/platform/tones/AlsaToneDevice.h"
 #include "components/platform/tones/SilentToneDevice.h"
 #include "melody/MelodyPlayer.h"
@@ -93,9 +92,9 @@ struct StopTimes {
 // the stop, long enough for the pipe and the buffer to fill, and goes on 300 ms after it.
 void stopOnce(ToneDevice& device, PacedFifo* stalled, int delayMs, StopTimes& times) {
   zelmo::MelodyPlayer player(device);
-  player.AddMelody(zelmo::Value("A,60000"));
-  player.Prepare(zelmo::Value(0));
-  player.Start();
+  player.addMelody("A,60000");
+  player.prepare(0);
+  player.start();
   std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
   if (stalled) {
     stalled->pause();
@@ -113,7 +112,7 @@ void stopOnce(ToneDevice& device, PacedFifo* stalled, int delayMs, StopTimes& ti
       stalled->resume();
     });
   }
-  player.Stop();
+  player.stop();
   times.returned.push_back(msBetween(clicked, Clock::now()));
   if (comeBack.joinable()) comeBack.join();
   const auto dropped = awaited(lastDrop, std::chrono::seconds(10));
@@ -131,7 +130,7 @@ void measureStopLatency(const char* name, const std::string& pcm, int stops,
   for (int i = 0; i < stops; ++i) stopOnce(device, stalled, delayMs(random), times);
   std::printf("%s, stop latency over %d stops of a long tone (goal: p99 under 15 ms)\n", name,
               stops);
-  report("  until Stop() returned", times.returned);
+  report("  until stop() returned", times.returned);
   if (stalled) {
     std::printf("  dropped while the reader was stalled: %d of %d\n",
                 times.droppedWhileStalled.load(), stops);

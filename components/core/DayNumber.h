@@ -15,4 +15,15 @@ double dayNumber(const LocalTime& t);
 // for a number outside the years 1 to 9999.
 std::optional<LocalTime> localTimeAt(double dayNumber);
 
+// A moment on the day-number scale. The moment that nothing has set yet is day 0, which
+// lies before every date: an alarm armed with it rings at once.
+struct Moment {
+  double day = 0.0;
+
+  static Moment of(const LocalTime& t) { return {dayNumber(t)}; }
+  // The days from the other moment to this one; negative when this one lies before it.
+  double daysAfter(Moment earlier) const { return day - earlier.day; }
+  friend bool operator==(Moment, Moment) = default;
+};
+
 }  // namespace zelmo

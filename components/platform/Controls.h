@@ -73,7 +73,7 @@ struct EditStyle {
 class ListBox : public Control {
  public:
   virtual void addItem(const std::string& text) = 0;
-  // An index outside the list clears the selection. Fires none.
+  // An index outside the list clears the selection. No handler is called.
   virtual void select(int index) = 0;
   virtual int selected() const = 0;  // -1 when none is selected
   virtual int count() const = 0;

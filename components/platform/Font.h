@@ -10,7 +10,7 @@ struct Font {
   std::string name = "MS Sans Serif";
   int points = 8;
   bool bold = false;
-  Color color = 0;
+  Color color;
 };
 
 // The character height in pixels: (points x vertical dots per inch + 36) / 72, rounded down.

@@ -56,6 +56,12 @@ class Desktop {
   // Makes the program file start with the user's session: one entry under the given
   // name, replaced on every call. False when the entry cannot be written.
   virtual bool writeRunEntry(const std::string& name, const std::string& programFile) = 0;
+  // Takes the entry of that name away from every place writeRunEntry may have written it,
+  // so that the session no longer starts the program. True when none is left (also when
+  // there was none); false when one is there and cannot be removed.
+  virtual bool removeRunEntry(const std::string& name) = 0;
+  // Whether an entry of that name, active, starts that program file with the session.
+  virtual bool runEntryExists(const std::string& name, const std::string& programFile) const = 0;
 
   // Where an installed copy of the program keeps the data it ships, each directory ending in
   // a separator, the most preferred first. Where programs live in folders of their own

@@ -1,5 +1,5 @@
-// The countdown text block and the countdown panel: the line of words built on each refresh,
-// with its spaces exactly as the four texts leave them, and the display it is shown in.
+// The countdown line and the countdown panel: the line of words for a remaining time, with
+// its spaces exactly as the four texts leave them, and the display it is shown in.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,7 @@
 namespace zelmo {
 namespace {
 
-using alarmtest::Recorder;
 using alarmtest::remainingFor;
-using alarmtest::Source;
 using testing::ControlKind;
 using testing::TestControl;
 
@@ -36,43 +34,17 @@ const Line kLines[] = {
     {"under a second", 0.3 / 86400, "   0 секунд"},
 };
 
-TEST(CountdownText, FiresOneLinePerRefresh) {
-  Source remaining;
-  Recorder lines;
-  CountdownText block;
-  connect(block.Remaining, remaining.out);
-  connect(block.Text, lines.in);
-  EventDelivery::switchOn();
-
-  for (const Line& line : kLines) {
-    lines.values.clear();
-    remaining.pulls = 0;
-    remaining.value = Value(line.remaining);
-    block.Refresh();
-    ASSERT_EQ(lines.values.size(), 1u) << line.what;
-    EXPECT_EQ(lines.values[0].toText(), line.text) << line.what;
-    EXPECT_EQ(remaining.pulls, 2) << line.what;
-  }
+TEST(CountdownText, LineOfEachRemainingTime) {
+  for (const Line& line : kLines) EXPECT_EQ(countdownText(line.remaining), line.text) << line.what;
 }
 
 class CountdownPanelTest : public ::testing::Test {
  protected:
-  CountdownPanelTest() {
-    connect(panel.Remaining, remaining.out);
-    EventDelivery::switchOn();
-  }
-
   TestControl& box() const { return *tp.windows.nth(ControlKind::GroupBox, 0); }
   TestControl& display() const { return *tp.windows.nth(ControlKind::Edit, 0); }
 
-  void refreshWith(double days) {
-    remaining.value = Value(days);
-    panel.Refresh();
-  }
-
   testing::TestPlatform tp;
   std::unique_ptr<platform::MainWindow> window = tp.windows.createMainWindow();
-  Source remaining;
   CountdownPanel panel{tp.windows, *window};
 };
 
@@ -81,42 +53,22 @@ TEST_F(CountdownPanelTest, DisplayStartsWithZeroDaysHoursAndMinutes) {
   // One byte per letter, the first one "д" (0xE4): the texts are Windows-1251.
   EXPECT_EQ(display().text.size(), 22u);
   EXPECT_EQ(static_cast<unsigned char>(display().text[2]), 0xE4);
-  EXPECT_EQ(remaining.pulls, 0);
 }
 
 TEST_F(CountdownPanelTest, RefreshShowsTheLine) {
   for (const Line& line : kLines) {
-    refreshWith(line.remaining);
+    panel.refresh(line.remaining);
     EXPECT_EQ(display().text, line.text) << line.what;
-  }
-}
-
-// The alarm tick refreshes with the difference as its value; the line comes from Remaining.
-TEST_F(CountdownPanelTest, RefreshIgnoresItsValue) {
-  remaining.value = Value(remainingFor(0, 0, 2, 0));
-  panel.Refresh(Value(5.0));
-  EXPECT_EQ(display().text, "  2 минуты 0 секунд");
-}
-
-TEST_F(CountdownPanelTest, ShowWritesAnyValueAsText) {
-  struct Case {
-    Value value;
-    const char* text;
-  } cases[] = {{Value(), ""}, {Value(2.5), "2.5"}, {Value(7), "7"}, {Value("x y"), "x y"}};
-  for (const Case& c : cases) {
-    refreshWith(remainingFor(1, 2, 3, 4));
-    panel.Show(Value(c.value));
-    EXPECT_EQ(display().text, c.text);
   }
 }
 
 // "СТАРТ" pressed twice: the display stays blank until the next counting tick.
 TEST_F(CountdownPanelTest, ShowTwiceStaysBlankUntilTheNextRefresh) {
-  panel.Show();
-  panel.Show();
+  panel.refresh(remainingFor(1, 2, 3, 4));
+  panel.blank();
+  panel.blank();
   EXPECT_EQ(display().text, "");
-  EXPECT_EQ(remaining.pulls, 0);
-  refreshWith(remainingFor(0, 0, 0, 42));
+  panel.refresh(remainingFor(0, 0, 0, 42));
   EXPECT_EQ(display().text, "   42 секунды");
 }
 

@@ -1,5 +1,5 @@
 // The alarm entry panel: the moment latched from the day of the date picker and the time of
-// day of the time picker, as text, and the layout of the panel.
+// day of the time picker, and the layout of the panel.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "alarm/AlarmEntryPanel.h"
 #include "components/core/DayNumber.h"
+#include "components/core/NumberText.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo {
@@ -17,8 +18,6 @@ using testing::TestControl;
 
 class EntryPanelTest : public ::testing::Test {
  protected:
-  EntryPanelTest() { EventDelivery::switchOn(); }
-
   TestControl& box() const { return *tp.windows.nth(ControlKind::GroupBox, 0); }
   TestControl& datePicker() const { return *tp.windows.nth(ControlKind::DatePicker, 0); }
   TestControl& timePicker() const { return *tp.windows.nth(ControlKind::TimePicker, 0); }
@@ -26,8 +25,8 @@ class EntryPanelTest : public ::testing::Test {
   std::string momentFor(const LocalTime& date, const LocalTime& time) {
     datePicker().value = date;
     timePicker().value = time;
-    panel.Set();
-    return panel.Moment().toText();
+    panel.set();
+    return realToText(panel.moment().day);
   }
 
   testing::TestPlatform tp;  // the pickers start at 5 March 2024 07:08:09
@@ -36,6 +35,7 @@ class EntryPanelTest : public ::testing::Test {
 };
 
 // 31 December 2024 is day 739251; the time picker's own day, 5 March 2024, is day 738950.
+// The moments are written with their fifteen significant digits.
 TEST_F(EntryPanelTest, MomentIsTheDayOfTheDateAtTheTimeOfTheTime) {
   struct Case {
     const char* what;
@@ -56,10 +56,10 @@ TEST_F(EntryPanelTest, MomentIsTheDayOfTheDateAtTheTimeOfTheTime) {
        {2024, 12, 31, 10, 30, 0, 0},
        {2024, 3, 5, 12, 0, 0, 1},
        "739251.500000012"},
-      {"midnight has no fraction digits",
+      {"midnight is the whole day",
        {2024, 12, 31, 10, 30, 0, 0},
        {2024, 3, 5, 0, 0, 0, 0},
-       "739251."},
+       "739251"},
       {"a date without a time of day",
        {2024, 12, 31, 0, 0, 0, 0},
        {2024, 3, 5, 6, 0, 0, 0},
@@ -77,37 +77,47 @@ TEST_F(EntryPanelTest, MomentIsTheDayOfTheDateAtTheTimeOfTheTime) {
 }
 
 TEST_F(EntryPanelTest, LastSecondOfTheYearStaysOnThatDay) {
-  double moment =
-      Value(momentFor({2024, 12, 31, 0, 0, 0, 0}, {2024, 3, 5, 23, 59, 59, 0})).toReal();
+  const double moment =
+      textToReal(momentFor({2024, 12, 31, 0, 0, 0, 0}, {2024, 3, 5, 23, 59, 59, 0}));
   EXPECT_GT(moment, dayNumber({2024, 12, 31, 23, 59, 58, 999}));
   EXPECT_LT(moment, dayNumber({2025, 1, 1, 0, 0, 0, 0}));
 }
 
-TEST_F(EntryPanelTest, MidnightReadsAsTheWholeDay) {
-  EXPECT_EQ(Value(momentFor({2024, 12, 31, 9, 0, 0, 0}, {2024, 3, 5, 0, 0, 0, 0})).toReal(),
-            739251.0);
+// Before the first "СТАРТ" the moment is day 0, before every date: an alarm armed with it
+// rings at once.
+TEST_F(EntryPanelTest, MomentIsDayZeroBeforeTheFirstSet) {
+  EXPECT_EQ(panel.moment().day, 0.0);
 }
 
-TEST_F(EntryPanelTest, MomentIsEmptyBeforeTheFirstSet) {
-  Value moment = panel.Moment();
-  EXPECT_EQ(moment.kind(), Kind::String);
-  EXPECT_EQ(moment.toText(), "");
-  EXPECT_EQ(moment.toReal(), 0.0);
+// Fifteen significant digits of the time picker's day number: nine decimals of a day today,
+// fewer for a day number of more digits.
+TEST(LatchedMoment, TheTimeOfDayKeepsTheDecimalsThatFifteenDigitsLeave) {
+  struct Case {
+    double date, time, moment;
+  } cases[] = {
+      {739251.4, 738950.123456789123, 739251.123456789},
+      {739251.0, 738950.0, 739251.0},
+      {5.9, 1.5, 5.5},
+      {10.0, 12.123456789012345, 10.1234567890123},
+      {3652059.0, 3652059.999999, 3652059.999999},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(latchedMoment({c.date}, {c.time}).day, c.moment) << c.time;
 }
 
 TEST_F(EntryPanelTest, PickersChangedAfterSetChangeNoneUntilTheNextSet) {
   std::string latched = momentFor({2024, 12, 31, 0, 0, 0, 0}, {2024, 3, 5, 6, 0, 0, 0});
   datePicker().value = {2025, 1, 2, 0, 0, 0, 0};
   timePicker().value = {2024, 3, 5, 18, 0, 0, 0};
-  EXPECT_EQ(panel.Moment().toText(), latched);
-  panel.Set();
-  EXPECT_EQ(panel.Moment().toText(), "739253.75");
+  EXPECT_EQ(realToText(panel.moment().day), latched);
+  panel.set();
+  EXPECT_EQ(realToText(panel.moment().day), "739253.75");
 }
 
 // Without a value given by the program, both pickers start at the time the window opened.
 TEST_F(EntryPanelTest, SetWithThePickersAsTheyStart) {
-  panel.Set();
-  EXPECT_EQ(panel.Moment().toText(), Value(dayNumber({2024, 3, 5, 7, 8, 9, 0})).toText());
+  panel.set();
+  EXPECT_EQ(realToText(panel.moment().day), realToText(dayNumber({2024, 3, 5, 7, 8, 9, 0})));
 }
 
 TEST_F(EntryPanelTest, LayoutRows) {

@@ -5,43 +5,22 @@
 
 #include <string>
 
-#include "alarm/DayWords.h"
-#include "alarm/HourWords.h"
-#include "alarm/MinuteWords.h"
-#include "alarm/SecondWords.h"
-#include "tests/alarm/Probes.h"
+#include "alarm/QuantityWords.h"
 
 namespace zelmo {
 namespace {
 
-using alarmtest::Source;
-
 enum Unit { kSeconds, kMinutes, kHours, kDays, kUnits };
 
-class QuantityWordsTest : public ::testing::Test {
- protected:
-  QuantityWordsTest() {
-    for (QuantityWords* block : blocks) connect(block->Count, count.out);
-    EventDelivery::switchOn();
-  }
+const QuantityWords* const kBlocks[kUnits] = {&SecondWords, &MinuteWords, &HourWords, &DayWords};
 
-  std::string textAfterUpdate(Unit unit, double value) {
-    count.value = Value(value);
-    blocks[unit]->Update();
-    return blocks[unit]->Text().toText();
-  }
+std::string textOf(Unit unit, int count) {
+  return kBlocks[unit]->text(count);
+}
 
-  Source count;
-  SecondWords seconds;
-  MinuteWords minutes;
-  HourWords hours;
-  DayWords days;
-  QuantityWords* blocks[kUnits] = {&seconds, &minutes, &hours, &days};
-};
-
-TEST_F(QuantityWordsTest, TheTableOfCounts) {
+TEST(QuantityWords, TheTableOfCounts) {
   struct Row {
-    double count;
+    int count;
     const char* text[kUnits];  // seconds, minutes, hours, days; null where not given
   } rows[] = {
       {0, {"0 секунд", "", "", ""}},
@@ -63,54 +42,25 @@ TEST_F(QuantityWordsTest, TheTableOfCounts) {
   for (const Row& row : rows) {
     for (int unit = 0; unit < kUnits; ++unit) {
       if (!row.text[unit]) continue;
-      EXPECT_EQ(textAfterUpdate(Unit(unit), row.count), row.text[unit])
+      EXPECT_EQ(textOf(Unit(unit), row.count), row.text[unit])
           << "count " << row.count << ", unit " << unit;
     }
   }
 }
 
-TEST_F(QuantityWordsTest, TeensTakeTheManyForm) {
+TEST(QuantityWords, TeensTakeTheManyForm) {
   const char* many[kUnits] = {"секунд", "минут", "часов", "дней"};
   for (int n : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 111, 112, 113, 114})
     for (int unit = 0; unit < kUnits; ++unit)
-      EXPECT_EQ(textAfterUpdate(Unit(unit), n), std::to_string(n) + " " + many[unit])
-          << "unit " << unit;
+      EXPECT_EQ(textOf(Unit(unit), n), std::to_string(n) + " " + many[unit]) << "unit " << unit;
 }
 
-TEST_F(QuantityWordsTest, TextIsEmptyBeforeAnyUpdate) {
-  for (QuantityWords* block : blocks) {
-    EXPECT_EQ(block->Text().kind(), Kind::String);
-    EXPECT_EQ(block->Text().toText(), "");
-  }
-  EXPECT_EQ(count.pulls, 0);
-}
-
-TEST_F(QuantityWordsTest, ZeroOverwritesTheLastTextOfASkippingBlock) {
-  EXPECT_EQ(textAfterUpdate(kHours, 1), "1 час");
-  EXPECT_EQ(textAfterUpdate(kHours, 0), "");
-  EXPECT_EQ(textAfterUpdate(kSeconds, 1), "1 секунда");
-  EXPECT_EQ(textAfterUpdate(kSeconds, 0), "0 секунд");
-}
-
-// The zero test and the text each pull the count; the seconds block has no zero test.
-TEST_F(QuantityWordsTest, CountIsPulledByTheZeroTestAndByTheText) {
-  struct Case {
-    Unit unit;
-    double value;
-    int pulls;
-  } cases[] = {{kSeconds, 7, 1}, {kSeconds, 0, 1}, {kMinutes, 7, 2},
-               {kMinutes, 0, 1}, {kHours, 7, 2},   {kDays, 0, 1}};
-  for (const Case& c : cases) {
-    count.pulls = 0;
-    textAfterUpdate(c.unit, c.value);
-    EXPECT_EQ(count.pulls, c.pulls) << "unit " << c.unit << ", count " << c.value;
-  }
-}
-
-TEST_F(QuantityWordsTest, TextIsReadWithoutRebuilding) {
-  textAfterUpdate(kDays, 2);
-  count.value = Value(5.0);
-  EXPECT_EQ(days.Text().toText(), "2 дня");
+// The form follows the written digits, so a negative count, which no countdown makes, is
+// still worded by its last digits.
+TEST(QuantityWords, NegativeCountsFollowTheirDigits) {
+  EXPECT_EQ(quantityPhrase(-1, HourWords.forms), "-1 час");
+  EXPECT_EQ(quantityPhrase(-6, HourWords.forms), "-6 часов");
+  EXPECT_EQ(quantityPhrase(-12, HourWords.forms), "-12 часов");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace zelmo {
 namespace {
 
-constexpr platform::Color kRinging = 255;   // "255": red
-constexpr platform::Color kAmber = 708090;  // "708090": R250 G205 B10
+constexpr platform::Color kRinging = platform::Color::fromPacked(255);   // red
+constexpr platform::Color kAmber = platform::Color::fromPacked(708090);  // R250 G205 B10
 
 class Alarm : public SchemeFixture {
  protected:

@@ -4,7 +4,7 @@
 
 #include "SchemeFixture.h"
 #include "app/Zelmo.h"
-#include "components/kinds/Palette.h"
+#include "components/controls/Palette.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo {
@@ -111,7 +111,6 @@ TEST_F(MainWindow, EveryControlOfTheTable) {
 
 TEST_F(MainWindow, NoneFiredWhileBuildingReachesAnyone) {
   build();
-  EXPECT_FALSE(EventDelivery::isOn());
   TestControl* time = test.windows.nth(ControlKind::Label, 1);  // the panel's time label
   ASSERT_NE(time, nullptr);
   test.clock.advance(1000);
@@ -121,22 +120,48 @@ TEST_F(MainWindow, NoneFiredWhileBuildingReachesAnyone) {
 TEST_F(MainWindow, StartStepShowsTheTimeThenTheWindow) {
   build();
   scheme->start();
-  EXPECT_TRUE(EventDelivery::isOn());
   EXPECT_TRUE(window().shown);
   TestControl* time = test.windows.find(ControlKind::Label, " 07:08:09");
   ASSERT_NE(time, nullptr);
   EXPECT_EQ(time->parent->text, "Текущее время");
 }
 
-TEST_F(MainWindow, ClosingSwitchesDeliveryOffForGood) {
+TEST_F(MainWindow, NothingReachesTheWindowAfterItClosed) {
   build();
   scheme->start();
   window().close();
-  EXPECT_FALSE(EventDelivery::isOn());
   TestControl* time = test.windows.find(ControlKind::Label, " 07:08:09");
   ASSERT_NE(time, nullptr);
   test.clock.advance(5000);
   EXPECT_EQ(time->text, " 07:08:09") << "ticks after closing reach nobody";
+}
+
+TEST_F(MainWindow, TheClockTicksEverySecond) {
+  run();
+  TestControl& time = *test.windows.nth(ControlKind::Label, 1);  // the panel's time label
+  test.clock.advance(999);
+  EXPECT_EQ(time.text, " 07:08:09");
+  test.clock.advance(1);
+  EXPECT_EQ(time.text, " 07:08:10");
+  test.clock.advance(1000);
+  EXPECT_EQ(time.text, " 07:08:11");
+}
+
+// "Вид цифр" changes nothing at once: the clock shows the other style from its next tick on.
+TEST_F(MainWindow, TheDigitStyleBoxChoosesTheDisplayAtTheNextTick) {
+  run();
+  TestControl& time = *test.windows.nth(ControlKind::Label, 1);
+  TestControl& digits = *test.windows.nth(ControlKind::Painted, 0);
+  auto digitsOnTop = [&] { return digits.stackOrder > time.stackOrder; };
+  box("Вид цифр").toggle();
+  EXPECT_FALSE(digitsOnTop());
+  test.clock.advance(1000);
+  EXPECT_TRUE(digitsOnTop());
+  EXPECT_EQ(digits.repaints, 1);
+  box("Вид цифр").toggle();
+  test.clock.advance(1000);
+  EXPECT_FALSE(digitsOnTop());
+  EXPECT_EQ(time.text, " 07:08:11");
 }
 
 TEST_F(MainWindow, DestroyedInReverseOrderOfCreation) {

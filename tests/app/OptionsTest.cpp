@@ -68,20 +68,40 @@ TEST_F(Options, AnOnTopOptionOfZeroLeavesTheWindowInTheNormalOrder) {
   EXPECT_TRUE(test.desktop.topmostCalls.empty());
 }
 
-TEST_F(Options, AutostartWritesTheEntryOnEveryChange) {
+TEST_F(Options, AutostartTickedWritesTheEntryAndClearedRemovesIt) {
   run();
+  EXPECT_FALSE(box("Автозагрузка будильника").checked);
   box("Автозагрузка будильника").toggle();
+  ASSERT_EQ(test.desktop.runEntryWrites.size(), 1u);
+  EXPECT_EQ(test.desktop.runEntryWrites[0].name, "Zelmob.exe");
+  EXPECT_EQ(test.desktop.runEntryWrites[0].programFile, "/opt/zelmo/Zelmo.exe");
+  EXPECT_TRUE(test.desktop.runEntryExists("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
   box("Автозагрузка будильника").toggle();
-  ASSERT_EQ(test.desktop.runEntryWrites.size(), 2u);
-  for (const auto& entry : test.desktop.runEntryWrites) {
-    EXPECT_EQ(entry.name, "Zelmob.exe");
-    EXPECT_EQ(entry.programFile, "/opt/zelmo/Zelmo.exe");
-  }
+  EXPECT_EQ(test.desktop.runEntryWrites.size(), 1u);
+  EXPECT_EQ(test.desktop.runEntryRemovals, std::vector<std::string>{"Zelmob.exe"});
+  EXPECT_TRUE(test.desktop.runEntries.empty());
   EXPECT_TRUE(test.windows.boxes().empty());
 }
 
-TEST_F(Options, AnUnwritableAutostartEntryShowsOneErrorBoxPerChange) {
+// At start the box shows the entry of this program, ticked without writing it again.
+TEST_F(Options, AutostartBoxStartsTickedForAnEntryOfThisProgram) {
+  test.desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  run();
+  EXPECT_TRUE(box("Автозагрузка будильника").checked);
+  EXPECT_TRUE(test.desktop.runEntryWrites.empty());
+  EXPECT_TRUE(test.desktop.runEntryRemovals.empty());
+}
+
+TEST_F(Options, AutostartBoxStartsClearedForAnEntryOfAnotherCopy) {
+  test.desktop.runEntries["Zelmob.exe"] = "/elsewhere/Zelmo.exe";
+  run();
+  EXPECT_FALSE(box("Автозагрузка будильника").checked);
+  EXPECT_TRUE(test.desktop.runEntryRemovals.empty());
+}
+
+TEST_F(Options, AnAutostartEntryThatCannotBeWrittenOrRemovedShowsOneErrorBoxPerChange) {
   test.desktop.runEntryWritable = false;
+  test.desktop.runEntryRemovable = false;
   run();
   int ticksDuringTheBox = 0;
   test.windows.whileBoxOpen = [&] {
@@ -89,6 +109,8 @@ TEST_F(Options, AnUnwritableAutostartEntryShowsOneErrorBoxPerChange) {
     ++ticksDuringTheBox;
   };
   box("Автозагрузка будильника").toggle();
+  // Cleared, with an entry that stays behind.
+  test.desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
   box("Автозагрузка будильника").toggle();
   ASSERT_EQ(test.windows.boxes().size(), 2u);
   for (const auto& shown : test.windows.boxes()) {

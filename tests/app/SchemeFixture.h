@@ -1,6 +1,5 @@
 #pragma once
-// The whole program on the test backend: built with event delivery off, as at start-up,
-// with the settings variables empty, and the controls a test acts on as the user.
+// The whole program on the test backend, and the controls a test acts on as the user.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "app/AlarmWindow.h"
-#include "components/kinds/GlobalVars.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo {
@@ -22,11 +20,7 @@ class SchemeFixture : public ::testing::Test {
   using TestControl = testing::TestControl;
 
   // Builds the main window scheme; started, it runs the start step as the program does.
-  void build() {
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOff();
-    scheme = std::make_unique<AlarmWindow>(test.platform());
-  }
+  void build() { scheme = std::make_unique<AlarmWindow>(test.platform()); }
   void run() {
     build();
     scheme->start();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/kinds/SevenSegment.h"
+#include "components/controls/SevenSegment.h"
 #include "components/platform/test/PixelCanvas.h"
 
 namespace zelmo {
@@ -52,7 +52,7 @@ Cell cell(int i, int length) {
 TEST(SevenSegment, TimeTextLightsTheRightSegmentsInTheRightCells) {
   testing::PixelCanvas canvas(155, 25);
   const std::string text = " 07:08:09";
-  drawSevenSegment(canvas, text, kLit, kBack);
+  controls::drawSevenSegment(canvas, text, kLit, kBack);
 
   EXPECT_EQ(cell(0, 9).left, -7) << "the leading blank's cell lies partly left of the control";
   EXPECT_EQ(cell(0, 9).litPixels(canvas), 0);
@@ -83,14 +83,14 @@ TEST(SevenSegment, EveryDigitAndSign) {
   };
   for (const auto& c : cases) {
     testing::PixelCanvas canvas(155, 25);
-    drawSevenSegment(canvas, std::string(1, c.ch), kLit, kBack);
+    controls::drawSevenSegment(canvas, std::string(1, c.ch), kLit, kBack);
     EXPECT_EQ(cell(0, 1).segments(canvas), c.segments) << c.ch;
   }
 }
 
 TEST(SevenSegment, UnknownCharactersAndPointsDrawNoneOrADot) {
   testing::PixelCanvas canvas(155, 25);
-  drawSevenSegment(canvas, "x A.", kLit, kBack);
+  controls::drawSevenSegment(canvas, "x A.", kLit, kBack);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cell(i, 4).litPixels(canvas), 0) << i;
   Cell dot = cell(3, 4);
   EXPECT_TRUE(dot.lit(canvas, 14, 24));

@@ -1,10 +1,10 @@
-// The current time panel on the test backend: what each tick shows and where.
+// The current time panel on the test backend: what it shows and where, and the shown time.
 
 #include <gtest/gtest.h>
 
-#include "components/kinds/Palette.h"
-#include "components/kinds/TimeSource.h"
+#include "components/controls/Palette.h"
 #include "components/platform/test/TestPlatform.h"
+#include "display/ShownTime.h"
 #include "display/TimePanel.h"
 
 namespace zelmo {
@@ -16,12 +16,8 @@ using testing::TestControl;
 class TimePanelTest : public ::testing::Test {
  protected:
   TimePanelTest() {
-    EventDelivery::switchOff();
     window = test.windows.createMainWindow();
-    panel = std::make_unique<TimePanel>(test.windows, test.clock, *window);
-    connect(panel->TimeText, timeSource.Text);
-    connect(panel->DigitStyle, style);
-    EventDelivery::switchOn();
+    panel = std::make_unique<TimePanel>(test.windows, *window);
   }
 
   TestControl& frame() { return *test.windows.nth(ControlKind::GroupBox, 0); }
@@ -31,9 +27,6 @@ class TimePanelTest : public ::testing::Test {
   bool digitsOnTop() { return digits().stackOrder > timeLabel().stackOrder; }
 
   testing::TestPlatform test;
-  kinds::TimeSource timeSource{test.clock, "D.M.Y  h:m:s"};
-  int digitStyle = 0;
-  DataOut style{[&] { return Value(digitStyle); }};
   std::unique_ptr<platform::MainWindow> window;
   std::unique_ptr<TimePanel> panel;
 };
@@ -61,48 +54,43 @@ TEST_F(TimePanelTest, LayoutOfTheTable) {
   EXPECT_EQ(timeLabel().text, "");
 }
 
-TEST_F(TimePanelTest, ShowTimeSplitsDateAndTime) {
-  test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
-  panel->ShowTime();
+TEST_F(TimePanelTest, ShowsTheDateUnderneathAndTheTimeOnTop) {
+  panel->show({2024, 3, 5, 7, 8, 9, 0}, DigitStyle::Text);
   EXPECT_EQ(dateLabel().text, "05.03.2024");
   EXPECT_EQ(timeLabel().text, " 07:08:09");
   EXPECT_FALSE(digitsOnTop());
-
-  test.clock.setNow({2024, 3, 6, 0, 0, 0, 0});
-  panel->ShowTime();
-  EXPECT_EQ(timeLabel().text, " 00:00:00");
+  EXPECT_EQ(digits().repaints, 0);
 }
 
-TEST_F(TimePanelTest, TheDisplayTimerTicksEverySecond) {
-  test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
-  test.clock.advance(999);
-  EXPECT_EQ(timeLabel().text, "");
-  test.clock.advance(1);
-  EXPECT_EQ(timeLabel().text, " 07:08:10");
-  test.clock.advance(1000);
+TEST_F(TimePanelTest, TheDigitStyleRaisesTheDisplayItChooses) {
+  panel->show({2024, 3, 5, 7, 8, 9, 0}, DigitStyle::Text);
+  panel->show({2024, 3, 5, 7, 8, 10, 0}, DigitStyle::SevenSegment);
+  EXPECT_TRUE(digitsOnTop());
+  EXPECT_EQ(digits().repaints, 1);
+  EXPECT_EQ(timeLabel().text, " 07:08:09") << "the label keeps what it showed last";
+
+  panel->show({2024, 3, 5, 7, 8, 11, 0}, DigitStyle::Text);
+  EXPECT_FALSE(digitsOnTop());
   EXPECT_EQ(timeLabel().text, " 07:08:11");
 }
 
-TEST_F(TimePanelTest, DigitStyleChoosesTheDisplayAtTheNextTick) {
-  panel->ShowTime();
-  digitStyle = 1;
-  EXPECT_FALSE(digitsOnTop()) << "none changes before the next tick";
-  test.clock.advance(1000);
-  EXPECT_TRUE(digitsOnTop());
-  EXPECT_EQ(digits().repaints, 1);
-
-  digitStyle = 0;
-  test.clock.advance(1000);
-  EXPECT_FALSE(digitsOnTop());
-
-  // A style no check box gives updates only the date label.
-  digitStyle = 2;
-  std::string timeShown = timeLabel().text;
-  test.clock.setNow({2025, 1, 2, 3, 4, 5, 0});
-  panel->ShowTime();
-  EXPECT_EQ(dateLabel().text, "02.01.2025");
-  EXPECT_EQ(timeLabel().text, timeShown);
-  EXPECT_FALSE(digitsOnTop());
+TEST(ShownTime, DateAndTimeWithLeadingZeros) {
+  struct Case {
+    LocalTime t;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {{2024, 3, 5, 7, 8, 9, 0}, "05.03.2024", " 07:08:09"},
+      {{2024, 12, 31, 0, 0, 0, 0}, "31.12.2024", " 00:00:00"},
+      {{2024, 3, 6, 23, 59, 59, 999}, "06.03.2024", " 23:59:59"},
+      {{987, 10, 10, 10, 10, 10, 0}, "10.10.987", " 10:10:10"},
+  };
+  for (const Case& c : cases) {
+    const ShownTime shown = shownTime(c.t);
+    EXPECT_EQ(shown.date, c.date);
+    EXPECT_EQ(shown.time, c.time);
+    EXPECT_EQ(shown.time.size(), 9u);
+  }
 }
 
 }  // namespace

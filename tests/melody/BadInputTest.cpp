@@ -22,23 +22,24 @@ using testing::ToneRecord;
 class BadBase : public ::testing::Test {
  protected:
   BadBase() {
-    connect(loader.MelodyName, panel.AddName);
-    connect(loader.MelodyNotes, player.AddMelody);
-    EventDelivery::switchOn();
+    loader.melodyFound.connect([&](const MelodyLine& melody) {
+      panel.addName(melody.name);
+      player.addMelody(melody.notes);
+    });
   }
   void load(std::string base) {
     platform.memoryFiles.files["Speaker.txt"] = std::move(base);
-    loader.Load();
+    loader.load();
   }
   const std::vector<std::string>& names() {
     return platform.windows.nth(ControlKind::ListBox, 0)->items;
   }
   std::vector<ToneRecord> play(int index, size_t records) {
     platform.tones.setLimit(records);
-    player.Prepare(Value(index));
-    player.Start();
+    player.prepare(index);
+    player.start();
     EXPECT_TRUE(platform.tones.waitForRecords(records));
-    player.Stop();
+    player.stop();
     return platform.tones.records();
   }
 

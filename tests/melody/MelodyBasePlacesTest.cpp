@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "components/core/EventDelivery.h"
 #include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 
@@ -28,10 +27,8 @@ std::vector<std::string> namesLoaded(const std::vector<const char*>& places) {
     platform.memoryFiles.files[place] = std::string("1 ") + place + "=C,100";
   MelodyBaseLoader loader(platform.memoryFiles, platform.desktop);
   std::vector<std::string> names;
-  Input nameSeen{[&](Value& v) { names.push_back(v.toText()); }};
-  connect(loader.MelodyName, nameSeen);
-  EventDelivery::switchOn();
-  loader.Load();
+  loader.melodyFound.connect([&](const MelodyLine& melody) { names.push_back(melody.name); });
+  loader.load();
   return names;
 }
 
@@ -61,10 +58,8 @@ TEST(MelodyBasePlaces, AnEmptyBaseFoundFirstIsStillTheBase) {
   platform.memoryFiles.files[kSystemData] = "1 installed=C,100";
   MelodyBaseLoader loader(platform.memoryFiles, platform.desktop);
   int names = 0;
-  Input nameSeen{[&](Value&) { ++names; }};
-  connect(loader.MelodyName, nameSeen);
-  EventDelivery::switchOn();
-  loader.Load();
+  loader.melodyFound.connect([&](const MelodyLine&) { ++names; });
+  loader.load();
   EXPECT_EQ(names, 0);
 }
 

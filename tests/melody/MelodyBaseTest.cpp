@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "components/kinds/FanOut.h"
 #include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
@@ -24,16 +23,15 @@ class MelodyBase : public ::testing::Test {
   // A melody base of these bytes, or none at all.
   void load(const std::optional<std::string>& base) {
     if (base) platform.memoryFiles.files["Speaker.txt"] = *base;
-    EventDelivery::switchOn();
-    loader.Load();
+    loader.load();
   }
   TestControl& list() { return *platform.windows.nth(ControlKind::ListBox, 0); }
-  int count() { return panel.Count().toInteger(); }
+  int count() { return panel.count(); }
   // What the player plays for the melody prepared now: the first item after the pause.
   ToneRecord firstTone() {
-    player.Start();
+    player.start();
     EXPECT_TRUE(platform.tones.waitForRecords(2));
-    player.Stop();
+    player.stop();
     return platform.tones.records().at(1);
   }
 
@@ -42,26 +40,21 @@ class MelodyBase : public ::testing::Test {
   MelodyPanel panel{platform.windows, *window};
   MelodyBaseLoader loader{platform.memoryFiles, platform.desktop};
   MelodyPlayer player{platform.tones};
-  kinds::FanOut nameFanOut{2};
-  kinds::FanOut notesFanOut{2};
-  kinds::FanOut choiceFanOut{2};
   std::vector<std::string> events;
   std::vector<int> chosen;
-  Input nameSeen{[&](Value& v) { events.push_back("name " + v.toText()); }};
-  Input notesSeen{[&](Value& v) { events.push_back("notes " + v.toText()); }};
-  Input choiceSeen{[&](Value& v) { chosen.push_back(v.toInteger()); }};
 
   MelodyBase() {
     platform.tones.setLimit(2);
-    connect(loader.MelodyName, nameFanOut.Event);
-    connect(nameFanOut.Out[0], panel.AddName);
-    connect(nameFanOut.Out[1], nameSeen);
-    connect(loader.MelodyNotes, notesFanOut.Event);
-    connect(notesFanOut.Out[0], player.AddMelody);
-    connect(notesFanOut.Out[1], notesSeen);
-    connect(panel.Chosen, choiceFanOut.Event);
-    connect(choiceFanOut.Out[0], player.Prepare);
-    connect(choiceFanOut.Out[1], choiceSeen);
+    loader.melodyFound.connect([&](const MelodyLine& melody) {
+      panel.addName(melody.name);
+      player.addMelody(melody.notes);
+      events.push_back("name " + melody.name);
+      events.push_back("notes " + melody.notes);
+    });
+    panel.chosen().connect([&](int index) {
+      player.prepare(index);
+      chosen.push_back(index);
+    });
   }
 };
 
@@ -104,8 +97,8 @@ TEST_F(MelodyBase, WithoutABaseThereAreNoMelodiesAndNoSound) {
   load(std::nullopt);
   EXPECT_EQ(count(), 0);
   EXPECT_TRUE(events.empty());
-  panel.SelectIndex(Value(4));  // the remembered default
-  player.Prepare(Value(4));
+  panel.select(4);  // the remembered default
+  player.prepare(4);
   EXPECT_EQ(list().selected, -1);
   EXPECT_EQ(firstTone(), (ToneRecord{0, 100, 100}));
 }

@@ -17,8 +17,7 @@ using testing::TestWindows;
 class MelodyPanelTest : public ::testing::Test {
  protected:
   MelodyPanelTest() {
-    connect(panel.Chosen, chosenSeen);
-    EventDelivery::switchOn();
+    panel.chosen().connect([&](int index) { chosen.push_back(index); });
   }
   TestControl& box() { return *windows.nth(ControlKind::GroupBox, 0); }
   TestControl& list() { return *windows.nth(ControlKind::ListBox, 0); }
@@ -27,7 +26,6 @@ class MelodyPanelTest : public ::testing::Test {
   std::unique_ptr<platform::MainWindow> window = windows.createMainWindow();
   MelodyPanel panel{windows, *window};
   std::vector<int> chosen;
-  Input chosenSeen{[&](Value& v) { chosen.push_back(v.toInteger()); }};
 };
 
 TEST_F(MelodyPanelTest, LayoutRows) {
@@ -55,31 +53,30 @@ TEST_F(MelodyPanelTest, LayoutRows) {
   EXPECT_TRUE(list().font.bold);
   EXPECT_EQ(list().font.color, platform::rgb(0, 0, 0));
   EXPECT_TRUE(list().items.empty());
-  EXPECT_EQ(panel.Count().toInteger(), 0);
+  EXPECT_EQ(panel.count(), 0);
 }
 
-TEST_F(MelodyPanelTest, SelectionByTheProgramFiresNone) {
-  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(Value(name));
-  EXPECT_EQ(panel.Count().toInteger(), 3);
+TEST_F(MelodyPanelTest, SelectionByTheProgramIsToldToNone) {
+  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.addName(name);
+  EXPECT_EQ(panel.count(), 3);
   struct Case {
-    Value index;
+    int index;
     int selected;
-  } cases[] = {{Value(1), 1},  {Value(-1), -1}, {Value(2), 2},
-               {Value(3), -1}, {Value("0"), 0}, {Value(99), -1}};
+  } cases[] = {{1, 1}, {-1, -1}, {2, 2}, {3, -1}, {0, 0}, {99, -1}};
   for (const Case& c : cases) {
-    panel.SelectIndex(Value(c.index));
-    EXPECT_EQ(list().selected, c.selected) << c.index.toText();
+    panel.select(c.index);
+    EXPECT_EQ(list().selected, c.selected) << c.index;
   }
-  panel.SelectIndex(Value(1));
-  panel.AddName(Value("Четвёртая"));  // adding keeps the selection
+  panel.select(1);
+  panel.addName("Четвёртая");  // adding keeps the selection
   EXPECT_EQ(list().selected, 1);
   EXPECT_EQ(list().items.back(), "Четвёртая");
   EXPECT_TRUE(chosen.empty());
 }
 
-TEST_F(MelodyPanelTest, OnlyTheUsersChangeFiresChosen) {
-  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.AddName(Value(name));
-  panel.SelectIndex(Value(2));
+TEST_F(MelodyPanelTest, OnlyTheUsersChangeIsToldAsChosen) {
+  for (const char* name : {"Первая", "Вторая", "Третья"}) panel.addName(name);
+  panel.select(2);
   list().choose(0);
   list().choose(0);  // no change: none
   list().choose(2);

@@ -22,26 +22,26 @@ TEST(PlayerStress, PrepareStartAndStopAgainstAPlayingThread) {
   int startsFromIdle = 0;
   {
     MelodyPlayer player(tones);
-    player.AddMelody(Value("C,100"));
-    player.AddMelody(Value(""));
-    player.AddMelody(Value(longMelody(1000)));
-    player.AddMelody(Value("C,,D,,E,,c,,C_99999,0"));
+    player.addMelody("C,100");
+    player.addMelody("");
+    player.addMelody(longMelody(1000));
+    player.addMelody("C,,D,,E,,c,,C_99999,0");
     bool playing = false;
     for (int round = 0; round < 3000; ++round) {
-      player.Prepare(Value(round % 5));  // index 4 is outside the store: an empty list
+      player.prepare(round % 5);  // index 4 is outside the store: an empty list
       switch (round % 7) {
         case 0:
         case 3:
           if (!playing) ++startsFromIdle;
-          player.Start();
+          player.start();
           playing = true;
           break;
         case 5:
-          player.Stop();
+          player.stop();
           playing = false;
           break;
         case 6:
-          player.AddMelody(Value(longMelody(round % 50)));
+          player.addMelody(longMelody(round % 50));
           break;
         default:
           break;
@@ -49,10 +49,10 @@ TEST(PlayerStress, PrepareStartAndStopAgainstAPlayingThread) {
     }
     // After all that it plays: two pauses of a fresh session, however late its thread
     // comes to run.
-    player.Stop();
+    player.stop();
     ASSERT_TRUE(tones.waitUntilClosed());
     const long waitsBefore = tones.waits();
-    player.Start();
+    player.start();
     ++startsFromIdle;
     EXPECT_TRUE(tones.waitForWaits(waitsBefore + 2));
     // The player is left playing: its destruction stops it.

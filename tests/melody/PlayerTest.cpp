@@ -34,22 +34,22 @@ std::vector<Sound> soundsOf(const std::vector<ToneRecord>& records) {
 std::vector<Sound> played(const std::string& notes, size_t count) {
   TestToneDevice tones(count);
   MelodyPlayer player(tones);
-  player.AddMelody(Value(notes));
-  player.Prepare(Value(0));
-  player.Start();
+  player.addMelody(notes);
+  player.prepare(0);
+  player.start();
   EXPECT_TRUE(tones.waitForRecords(count));
-  player.Stop();
+  player.stop();
   return soundsOf(tones.records());
 }
 
 TEST(Player, OneNotePlaysAfterAPauseAndAgainUntilStop) {
   TestToneDevice tones(5);
   MelodyPlayer player(tones);
-  player.AddMelody(Value("C,200"));
-  player.Prepare(Value(0));
-  player.Start();
+  player.addMelody("C,200");
+  player.prepare(0);
+  player.start();
   ASSERT_TRUE(tones.waitForRecords(5));
-  player.Stop();
+  player.stop();
   EXPECT_EQ(tones.records(),
             (std::vector<ToneRecord>{
                 {0, 100, 0}, {262, 200, 100}, {0, 100, 300}, {262, 200, 400}, {0, 100, 600}}));
@@ -82,8 +82,10 @@ TEST(Player, NoteNamesOctavesAndDurations) {
       {"C, 200,D,150ms", {{262, 0}, {294, 150}}},
       {"C,,D,-200", {{262, 0}, {294, 0}}},
       {"C_0.5,100", {{370, 100}}},
+      // A ";" ends the note part: "C;5" is an octave "C", that is 0, of the last note, for 5 ms.
+      {"A_1,100,C;5,100", {{880, 100}, {440, 5}}},
       // Octave texts at the ends of the number range: a zero is octave 0 whatever its
-      // exponent, a huge octave overflows the formula and is silent.
+      // exponent, a huge octave overflows the tone and is silent.
       {"C_e400,100,C_0e400,100,C_0.001e3,100,C_1e309,100",
        {{262, 100}, {262, 100}, {523, 100}, {0, 100}}},
   };
@@ -108,7 +110,7 @@ TEST(Player, CurrentNoteCarriesOverItemsAndPasses) {
       {"A,100,Cp1,100,REST,100", {kPause, {440, 100}, {880, 100}, {880, 100}}},
       // A name the table does not know silences the rests after it too.
       {"C,100,c,100,REST,100", {kPause, {262, 100}, {0, 100}, {0, 100}}},
-      // An octave that overflows the formula is a silent wait; playing goes on.
+      // An octave so high that the tone overflows is a silent wait; playing goes on.
       {"D,100,C_99999,100,E,100,C_-99999,100",
        {kPause, {294, 100}, {0, 100}, {330, 100}, {0, 100}}},
   };
@@ -118,66 +120,67 @@ TEST(Player, CurrentNoteCarriesOverItemsAndPasses) {
 TEST(Player, NoteStateSurvivesStopAndAChangeOfMelody) {
   TestToneDevice tones(2);
   MelodyPlayer player(tones);
-  player.AddMelody(Value("E,100"));
-  player.AddMelody(Value("REST,300"));
-  player.Prepare(Value(0));
-  player.Start();
+  player.addMelody("E,100");
+  player.addMelody("REST,300");
+  player.prepare(0);
+  player.start();
   ASSERT_TRUE(tones.waitForRecords(2));
-  player.Stop();
+  player.stop();
   tones.setLimit(4);
-  player.Prepare(Value(1));
-  player.Start();
+  player.prepare(1);
+  player.start();
   ASSERT_TRUE(tones.waitForRecords(4));
-  player.Stop();
+  player.stop();
   EXPECT_EQ(soundsOf(tones.records()),
             (std::vector<Sound>{kPause, {330, 100}, kPause, {330, 300}}));
   EXPECT_EQ(tones.sessionsOpened(), 2);
 }
 
-TEST(Player, PrepareReadsTheIndexAsAnInteger) {
+TEST(Player, PrepareTakesTheMelodyOfTheIndex) {
   struct Case {
-    Value index;
+    int index;
     std::vector<Sound> sounds;
   } cases[] = {
-      {Value(1), {kPause, {294, 100}}},   {Value("1"), {kPause, {294, 100}}},
-      {Value(0.6), {kPause, {294, 100}}}, {Value(), {kPause, {262, 100}}},
-      {Value(2), {kPause, kPause}},       {Value(-1), {kPause, kPause}},
+      {1, {kPause, {294, 100}}},
+      {0, {kPause, {262, 100}}},
+      {2, {kPause, kPause}},
+      {-1, {kPause, kPause}},
   };
   for (const Case& c : cases) {
     TestToneDevice tones(2);
     MelodyPlayer player(tones);
-    player.AddMelody(Value("C,100"));
-    player.AddMelody(Value("D,100"));
-    player.Prepare(Value(c.index));
-    player.Start();
+    player.addMelody("C,100");
+    player.addMelody("D,100");
+    player.prepare(c.index);
+    player.start();
     ASSERT_TRUE(tones.waitForRecords(2));
-    player.Stop();
-    EXPECT_EQ(soundsOf(tones.records()), c.sounds) << c.index.toText();
+    player.stop();
+    EXPECT_EQ(soundsOf(tones.records()), c.sounds) << c.index;
   }
 }
 
 TEST(Player, WithoutPrepareOnlyThePausesRun) {
   TestToneDevice tones(3);
   MelodyPlayer player(tones);
-  player.AddMelody(Value("C,100"));
-  player.Start();
+  player.addMelody("C,100");
+  player.start();
   ASSERT_TRUE(tones.waitForRecords(3));
-  player.Stop();
+  player.stop();
   EXPECT_EQ(soundsOf(tones.records()), (std::vector<Sound>{kPause, kPause, kPause}));
 }
 
 TEST(Player, StartWhilePlayingDoesNotRestart) {
   SteppedToneDevice tones;
   MelodyPlayer player(tones);
-  player.AddMelody(Value("C,100,D,100,E,100"));
-  player.Prepare(Value(0));
-  player.Start();
+  player.addMelody("C,100,D,100,E,100");
+  player.prepare(0);
+  player.start();
   tones.grant(1);
   ASSERT_TRUE(tones.waitForCall(2));  // inside C
-  player.Start();
+  player.start();
   tones.grant(3);
   ASSERT_TRUE(tones.waitForCall(4));  // inside E
-  player.Stop();
+  player.stop();
   EXPECT_EQ(tones.sounds(), (std::vector<Sound>{kPause, {262, 100}, {294, 100}, {330, 100}}));
   EXPECT_EQ(tones.sessionsOpened(), 1);
 }
@@ -185,20 +188,20 @@ TEST(Player, StartWhilePlayingDoesNotRestart) {
 TEST(Player, PrepareWhilePlayingGoesOnAtTheNextPosition) {
   SteppedToneDevice tones;
   MelodyPlayer player(tones);
-  player.AddMelody(Value("C,100,D,100,E,100"));
-  player.AddMelody(Value("G,100,A,100,B,100,Cp,100"));
-  player.AddMelody(Value("F,100"));
-  player.Prepare(Value(0));
-  player.Start();
+  player.addMelody("C,100,D,100,E,100");
+  player.addMelody("G,100,A,100,B,100,Cp,100");
+  player.addMelody("F,100");
+  player.prepare(0);
+  player.start();
   tones.grant(1);
   ASSERT_TRUE(tones.waitForCall(2));  // inside C, position 0 of the first melody
-  player.Prepare(Value(1));
+  player.prepare(1);
   tones.grant(5);
   ASSERT_TRUE(tones.waitForCall(6));  // inside the next pass's pause
-  player.Prepare(Value(2));
+  player.prepare(2);
   tones.grant(6);
   ASSERT_TRUE(tones.waitForCall(7));
-  player.Stop();
+  player.stop();
   EXPECT_EQ(tones.sounds(),
             (std::vector<Sound>{
                 kPause, {262, 100}, {440, 100}, {494, 100}, {277, 100}, kPause, {349, 100}}));
@@ -208,32 +211,32 @@ TEST(Player, PrepareWhilePlayingGoesOnAtTheNextPosition) {
 TEST(Player, StopEndsALongToneAndNoneIsPlayedAfterIt) {
   SteppedToneDevice tones;
   MelodyPlayer player(tones);
-  player.AddMelody(Value("C,60000,D,100"));
-  player.Prepare(Value(0));
-  player.Start();
+  player.addMelody("C,60000,D,100");
+  player.prepare(0);
+  player.start();
   tones.grant(1);
   ASSERT_TRUE(tones.waitForCall(2));  // held inside the minute-long C
-  player.Stop();
+  player.stop();
   EXPECT_EQ(tones.sounds(), (std::vector<Sound>{kPause, {262, 60000}}));
 }
 
 TEST(Player, StopLetsTheSessionGoAndStartOpensANewOne) {
   TestToneDevice tones(2);
   MelodyPlayer player(tones);
-  player.AddMelody(Value("C,100"));
-  player.Prepare(Value(0));
-  player.Stop();  // idle: none happens
+  player.addMelody("C,100");
+  player.prepare(0);
+  player.stop();  // idle: none happens
   EXPECT_EQ(tones.sessionsOpened(), 0);
-  player.Start();
+  player.start();
   ASSERT_TRUE(tones.waitForRecords(2));
   EXPECT_EQ(tones.sessionsOpen(), 1);
-  player.Stop();
+  player.stop();
   EXPECT_TRUE(tones.waitUntilClosed());
-  player.Stop();
+  player.stop();
   tones.setLimit(4);
-  player.Start();
+  player.start();
   ASSERT_TRUE(tones.waitForRecords(4));
-  player.Stop();
+  player.stop();
   EXPECT_EQ(tones.sessionsOpened(), 2);
   EXPECT_TRUE(tones.waitUntilClosed());
   // The second run starts again with its pause and the first item.
@@ -245,9 +248,9 @@ TEST(Player, DestructionWhilePlayingStops) {
   TestToneDevice tones(3);
   {
     MelodyPlayer player(tones);
-    player.AddMelody(Value("C,60000"));
-    player.Prepare(Value(0));
-    player.Start();
+    player.addMelody("C,60000");
+    player.prepare(0);
+    player.start();
     ASSERT_TRUE(tones.waitForRecords(2));
   }
   EXPECT_EQ(tones.sessionsOpened(), 1);
@@ -283,17 +286,17 @@ TEST(Player, AHungDeviceHoldsOnlyItsOwnSession) {
     SCOPED_TRACE(hang.name);
     TestToneDevice tones(3);
     MelodyPlayer player(tones);
-    player.AddMelody(Value("C,100"));
-    player.Prepare(Value(0));
+    player.addMelody("C,100");
+    player.prepare(0);
     tones.stallNextSession(hang.where);
-    player.Start();
+    player.start();
     ASSERT_TRUE(tones.waitUntilStalled());
-    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Stop(); }));
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.stop(); }));
     // A new Start plays on a fresh session while the old one still hangs.
-    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Start(); }));
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.start(); }));
     ASSERT_TRUE(tones.waitForRecords(3));
     EXPECT_TRUE(tones.isStalled());
-    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.Stop(); }));
+    EXPECT_TRUE(returnsWhileHung(tones, [&] { player.stop(); }));
     // Let go, the stopped session plays none more and closes.
     tones.release();
     EXPECT_TRUE(tones.waitUntilClosed());
@@ -310,10 +313,10 @@ TEST(Player, DestroyedWhileItsDeviceHangsLeavesTheThreadWhatItUses) {
     SCOPED_TRACE(hang.name);
     TestToneDevice tones(8);
     auto player = std::make_unique<MelodyPlayer>(tones);
-    player->AddMelody(Value("C,100,D,100"));
-    player->Prepare(Value(0));
+    player->addMelody("C,100,D,100");
+    player->prepare(0);
     tones.stallNextSession(hang.where);
-    player->Start();
+    player->start();
     ASSERT_TRUE(tones.waitUntilStalled());
     EXPECT_TRUE(returnsWhileHung(tones, [&] { player.reset(); }));
     // The thread goes on with what it owns; a touch of the player's memory is a fault that

@@ -8,6 +8,7 @@
 
 #include "components/core/LineList.h"
 #include "melody/CurrentNote.h"
+#include "melody/MelodyItem.h"
 #include "melody/MelodyItems.h"
 #include "melody/MelodyLine.h"
 
@@ -61,8 +62,8 @@ TEST(ShippedBase, HoldsAtLeastSixNamedMelodies) {
   }
 }
 
-// Every item is a note of the table at an audible pitch or a short silent pause ("P",
-// a name the table does not know), each of a length a melody can use.
+// Every item is a note of the table at an audible pitch or a short silent pause (a note
+// name the table does not know, "P"), each of a length a melody can use; none is a rest.
 TEST(ShippedBase, EveryMelodyIsMadeOfTableNotesAndPauses) {
   const std::vector<MelodyLine> melodies = melodiesOf(shippedBase());
   for (size_t m = 0; m < melodies.size(); ++m) {
@@ -70,21 +71,21 @@ TEST(ShippedBase, EveryMelodyIsMadeOfTableNotesAndPauses) {
     int tones = 0;
     const MelodyItems items = prepareItems(melodies[m].notes + ",");
     for (size_t i = 0; i < items.size(); ++i) {
-      const std::string item = *items.at(i);
+      const MelodyItem item = *items.at(i);
       const Tone tone = note.toneOf(item);
-      const bool pause = item.rfind("P_0;", 0) == 0;
-      EXPECT_NE(item.rfind("REST;", 0), 0u) << melodies[m].name << ": " << item;
-      if (pause) {
-        EXPECT_EQ(tone.hz, 0) << item;
-        EXPECT_GE(tone.ms, 20) << melodies[m].name << ": " << item;
-        EXPECT_LE(tone.ms, 800) << melodies[m].name << ": " << item;
+      const std::string where = melodies[m].name + ": item " + std::to_string(i);
+      EXPECT_EQ(item.change, MelodyItem::Change::NoteAndOctave) << where;
+      if (!item.note) {
+        EXPECT_EQ(tone.hz, 0) << where;
+        EXPECT_GE(tone.ms, 20) << where;
+        EXPECT_LE(tone.ms, 800) << where;
         continue;
       }
       ++tones;
-      EXPECT_GE(tone.hz, 200) << melodies[m].name << ": " << item;
-      EXPECT_LE(tone.hz, 2100) << melodies[m].name << ": " << item;
-      EXPECT_GE(tone.ms, 90) << melodies[m].name << ": " << item;
-      EXPECT_LE(tone.ms, 1000) << melodies[m].name << ": " << item;
+      EXPECT_GE(tone.hz, 200) << where;
+      EXPECT_LE(tone.hz, 2100) << where;
+      EXPECT_GE(tone.ms, 90) << where;
+      EXPECT_LE(tone.ms, 1000) << where;
     }
     EXPECT_GE(tones, 16) << melodies[m].name;
     if (static_cast<int>(m) == kDefaultMelody) {

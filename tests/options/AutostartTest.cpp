@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "components/platform/posix/Cp1251.h"
@@ -42,6 +43,7 @@ TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
       "Type=Application\n"
       "Name=Zelmo\n"
       "Exec=/opt/zelmo/zelmo\n"
+      "TryExec=/opt/zelmo/zelmo\n"
       "Path=/opt/zelmo\n"
       "Icon=zelmo\n"
       "Terminal=false\n"
@@ -56,52 +58,56 @@ TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
             std::set<std::string>{"zelmob.desktop"});
 }
 
-TEST_F(XdgAutostartTest, PathsWithReservedCharactersAreQuotedAndEscaped) {
-  struct Case {
-    const char* directory;  // Windows-1251, as the scheme gives it
-    const char* exec;       // the Exec value as written, empty when only the round trip counts
-  } cases[] = {
-      {"/opt/my apps/", "\"/opt/my apps/zelmo\""},
-      {"/opt/a\"b$c`d\\e/", "\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/zelmo\""},
-      {"/opt/100%/", "/opt/100%%/zelmo"},
-      {"/opt/tab\there/", "\"/opt/tab\\there/zelmo\""},
-      {"/opt/new\nline/", "\"/opt/new\\nline/zelmo\""},
-      {"/opt/it's (x86); & <more>|~*?#/", ""},
-      {"/opt/Будильник 2/", ""},
-      {"/opt/Будильник/", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.directory);
-    ASSERT_TRUE(
-        posix::writeXdgAutostartEntry("Zelmob.exe", std::string(c.directory) + "Zelmo.exe"));
-    const std::string exec = execLine(*readNative(entryFile()));
-    if (*c.exec) {
-      EXPECT_EQ(exec, c.exec);
-    }
-    const auto arguments = execArguments(exec);
-    ASSERT_TRUE(arguments) << exec;
-    EXPECT_EQ(*arguments, std::vector<std::string>{posix::cp1251ToUtf8(c.directory) + "zelmo"});
+// The launchers that read an entry agree on plain paths only (GLib and systemd's autostart
+// generator unescape Exec differently, and systemd's units do not read back a working
+// directory that is not plain): any other program is started by the shell, from a command
+// of plain ASCII without a character either launcher takes differently, which goes into
+// the program's directory itself.
+TEST_F(XdgAutostartTest, OnlyPlainPathsAreNamedDirectly) {
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo-1.2/my_apps/Zelmo.exe"));
+  const std::string plain = *readNative(entryFile());
+  EXPECT_EQ(execLine(plain), "/opt/zelmo-1.2/my_apps/zelmo");
+  EXPECT_NE(plain.find("\nPath=/opt/zelmo-1.2/my_apps\n"), std::string::npos) << plain;
+
+  for (const char* directory : {"/opt/my apps/", "/opt/100%/", "/opt/50%f/", "/opt/back\\slash/",
+                                "/opt/a\"b$c`d/", "/opt/it's (x86); & <more>|~*?#/",
+                                "/opt/tab\there/", "/opt/new\nline/", "/opt/Будильник/"}) {
+    SCOPED_TRACE(directory);
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", std::string(directory) + "Zelmo.exe"));
+    const std::string entry = *readNative(entryFile());
+    const auto arguments = execArguments(execLine(entry));
+    ASSERT_TRUE(arguments) << entry;
+    ASSERT_EQ(arguments->size(), 3u) << entry;
+    EXPECT_EQ((*arguments)[0], "/bin/sh");
+    EXPECT_EQ((*arguments)[1], "-c");
+    const std::string& script = (*arguments)[2];
+    EXPECT_EQ(script.find_first_of("\\$`\t\n"), std::string::npos) << script;
+    EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) {
+      return c >= ' ' && c <= '~';
+    })) << script;
+    for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at + 1))
+      EXPECT_EQ(script[at + 1], 'c') << "awk's own codes only: " << script;
+    EXPECT_EQ(entry.find("\nPath="), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nTryExec=" + posix::cp1251ToUtf8(directory).substr(0, 5)),
+              std::string::npos)
+        << entry;
   }
 }
 
-// Started in the program's directory, so that it finds what lies beside it; the directory
-// is a string value, never quoted.
-TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInItsDirectory) {
+// Started in the program's directory, so that it finds what lies beside it.
+TEST_F(XdgAutostartTest, TheEntryStartsAPlainProgramInItsDirectory) {
   struct Case {
-    const char* programFile;  // Windows-1251, as the scheme gives it
-    const char* path;         // the Path line, which the file holds in UTF-8
+    const char* programFile;
+    const char* path;  // the Path line
   } cases[] = {
       {"/opt/zelmo/Zelmo.exe", "Path=/opt/zelmo"},
-      {"/home/u/Мой будильник/Zelmo.exe", "Path=/home/u/Мой будильник"},
-      {"/opt/back\\slash/Zelmo.exe", "Path=/opt/back\\\\slash"},
       {"/Zelmo.exe", "Path=/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.programFile);
     ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", c.programFile));
     const std::string entry = *readNative(entryFile());
-    EXPECT_NE(entry.find(std::string("\n") + posix::cp1251ToUtf8(c.path) + "\n"), std::string::npos)
-        << entry;
+    EXPECT_NE(entry.find(std::string("\n") + c.path + "\n"), std::string::npos) << entry;
   }
 }
 
@@ -141,14 +147,12 @@ TEST_F(XdgAutostartTest, AnUnwritableLocationIsReported) {
 // The block, with the Run entry recorded.
 class AutostartBlockTest : public ::testing::Test {
  protected:
-  AutostartBlockTest() { EventDelivery::switchOn(); }
-
   testing::TestDesktop desktop;
   std::vector<std::string> boxes;
   StartWithSystem autostart{desktop, [&](const std::string& text) { boxes.push_back(text); }};
 };
 
-TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
+TEST_F(AutostartBlockTest, TickingWritesZelmoExeInTheProgramDirectoryAndClearingRemovesIt) {
   struct Case {
     const char* programPath;
     const char* programFile;
@@ -159,27 +163,51 @@ TEST_F(AutostartBlockTest, EveryChangeWritesZelmoExeInTheProgramDirectory) {
       {"zelmo", "Zelmo.exe"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.programPath);
     desktop.programPathValue = c.programPath;
     desktop.runEntryWrites.clear();
-    autostart.Register(Value(1));
-    autostart.Register(Value(0));
-    ASSERT_EQ(desktop.runEntryWrites.size(), 2u) << c.programPath;
-    for (const auto& write : desktop.runEntryWrites) {
-      EXPECT_EQ(write.name, "Zelmob.exe");
-      EXPECT_EQ(write.programFile, c.programFile);
-    }
+    autostart.set(true);
+    ASSERT_EQ(desktop.runEntryWrites.size(), 1u);
+    EXPECT_EQ(desktop.runEntryWrites[0].name, "Zelmob.exe");
+    EXPECT_EQ(desktop.runEntryWrites[0].programFile, c.programFile);
+    EXPECT_TRUE(desktop.runEntryExists("Zelmob.exe", c.programFile));
+    autostart.set(false);
+    EXPECT_EQ(desktop.runEntryWrites.size(), 1u) << "clearing writes no entry";
+    EXPECT_EQ(desktop.runEntryRemovals.back(), "Zelmob.exe");
+    EXPECT_TRUE(desktop.runEntries.empty());
   }
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(AutostartBlockTest, EachFailedWriteShowsTheErrorBoxOnce) {
+TEST_F(AutostartBlockTest, EachFailedWriteOrRemovalShowsTheErrorBoxOnce) {
   desktop.runEntryWritable = false;
-  autostart.Register(Value(1));
+  autostart.set(true);
   EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
-  autostart.Register(Value(0));
-  autostart.Register(Value(1));
-  EXPECT_EQ(boxes, std::vector<std::string>(3, kWriteFailed));
-  EXPECT_EQ(desktop.runEntryWrites.size(), 3u);
+  autostart.set(true);
+  EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
+  EXPECT_EQ(desktop.runEntryWrites.size(), 2u);
+
+  // Nothing to remove is no failure; an entry that stays is.
+  boxes.clear();
+  desktop.runEntryRemovable = false;
+  autostart.set(false);
+  EXPECT_TRUE(boxes.empty());
+  desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  autostart.set(false);
+  EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
+}
+
+// At start the box shows whether the session starts this very program.
+TEST_F(AutostartBlockTest, IsSetWhenAnEntryStartsThisProgram) {
+  desktop.programPathValue = "/opt/zelmo/zelmo";
+  std::vector<bool> present{autostart.isSet()};
+  desktop.runEntries["Zelmob.exe"] = "/elsewhere/Zelmo.exe";
+  present.push_back(autostart.isSet());
+  desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  present.push_back(autostart.isSet());
+  EXPECT_EQ(present, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(desktop.runEntryWrites.empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 // The block writing the real Linux entry, as the desktop backend does.
@@ -188,27 +216,31 @@ class XdgDesktop : public testing::TestDesktop {
   bool writeRunEntry(const std::string& name, const std::string& programFile) override {
     return posix::writeXdgAutostartEntry(name, programFile);
   }
+  bool removeRunEntry(const std::string& name) override {
+    return posix::removeXdgAutostartEntry(name);
+  }
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override {
+    return posix::xdgAutostartEntryExists(name, programFile);
+  }
 };
 
-TEST_F(XdgAutostartTest, TickingAndClearingTheBoxWriteTheSameEntry) {
+TEST_F(XdgAutostartTest, TickingWritesTheEntryClearingRemovesIt) {
   XdgDesktop desktop;
-  desktop.programPathValue = "/opt/my apps/zelmo";
+  desktop.programPathValue = "/opt/my_apps/zelmo";
   std::vector<std::string> boxes;
   StartWithSystem autostart(desktop, [&](const std::string& text) { boxes.push_back(text); });
-  EventDelivery::switchOn();
-  autostart.Register(Value(1));
+  autostart.set(true);
   const auto ticked = readNative(entryFile());
   ASSERT_TRUE(ticked);
-  EXPECT_EQ(execLine(*ticked), "\"/opt/my apps/zelmo\"");
-  autostart.Register(Value(0));
-  EXPECT_EQ(readNative(entryFile()), ticked);
+  EXPECT_EQ(execLine(*ticked), "/opt/my_apps/zelmo");
+  autostart.set(false);
+  EXPECT_FALSE(readNative(entryFile()));
   EXPECT_TRUE(boxes.empty());
 
   writeNative(dir / "file", "");
   config.set(dir / "file/config");
-  autostart.Register(Value(1));
-  autostart.Register(Value(0));
-  EXPECT_EQ(boxes, std::vector<std::string>(2, kWriteFailed));
+  autostart.set(true);
+  EXPECT_EQ(boxes, std::vector<std::string>(1, kWriteFailed));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/kinds/IniProfile.h"
+#include "options/IniProfile.h"
 
 namespace zelmo {
 namespace {

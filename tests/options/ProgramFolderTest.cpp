@@ -12,10 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "components/kinds/GlobalVars.h"
-#include "components/kinds/ProgramDirectory.h"
-#include "components/kinds/SettingsStore.h"
-#include "components/kinds/SettingsVariable.h"
+#include "components/core/ProgramDirectory.h"
 #include "components/platform/posix/Cp1251.h"
 #include "components/platform/posix/PathText.h"
 #include "components/platform/posix/PosixFiles.h"
@@ -23,7 +20,7 @@
 #include "components/platform/posix/XdgAutostart.h"
 #include "components/platform/posix/XdgPlaces.h"
 #include "components/platform/test/TestDesktop.h"
-#include "options/SettingsFile.h"
+#include "options/Settings.h"
 #include "tests/options/ExecLine.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
@@ -43,10 +40,13 @@ std::string utf8(const char8_t* text) {
   return reinterpret_cast<const char*>(text);
 }
 
-const std::string kFolders[] = {utf8(u8"日本"), utf8(u8"Ωmega"), "\xFF",
+const std::string kFolders[] = {utf8(u8"日本"),
+                                utf8(u8"Ωmega"),
+                                "\xFF",
                                 "a\xC2\x98"
                                 "b",
-                                utf8(u8"Будильник")};
+                                utf8(u8"Будильник"),
+                                "100% \\back\\slash \"q\" `b` $HOME"};
 
 TEST(PathText, EveryFileSystemPathComesBackByteForByte) {
   struct Case {
@@ -100,11 +100,7 @@ TEST(PathText, EveryFileSystemPathComesBackByteForByte) {
 
 class ProgramFolderTest : public ::testing::TestWithParam<std::string> {
  protected:
-  ProgramFolderTest() : folder(dir / GetParam()) {
-    std::filesystem::create_directory(folder);
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOn();
-  }
+  ProgramFolderTest() : folder(dir / GetParam()) { std::filesystem::create_directory(folder); }
   // The program path as the platform hands it to the scheme.
   std::string programPath() const { return posix::pathText(folder + "/zelmo"); }
 
@@ -117,12 +113,11 @@ TEST_P(ProgramFolderTest, TheSettingsBesideTheProgramAreReadAndWritten) {
   posix::PosixFiles files;
   testing::TestDesktop desktop;
   desktop.programPathValue = programPath();
-  kinds::SettingsStore store{files, desktop, kSettingsSection, kSettingsFileName, kSettingsEntries};
-  kinds::SettingsVariable melody{kMelodyVariable};
-  store.LoadSettings();
-  EXPECT_EQ(melody.Value().toText(), "7");
-  melody.Store(Value(2));
-  store.SaveSettings();
+  Settings settings{files, desktop};
+  settings.load();
+  EXPECT_EQ(settings.melody(), 7);
+  settings.setMelody(2);
+  settings.save();
   EXPECT_EQ(readNative(folder + "/zelmo.ft"), "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n");
   EXPECT_EQ(TempDirectory::entries(dir.path()), std::set<std::string>{GetParam()});
   // The folder may be written, so the program keeps its settings there.

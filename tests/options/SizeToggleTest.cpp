@@ -1,10 +1,10 @@
-// The width and height toggles: the size reaches the main window before the caption
-// reaches the button, and the two toggles are independent.
+// The width and height toggles: each press flips between the two sizes with their captions,
+// starting collapsed, and the main window takes the new outer size on one edge with its
+// top-left corner and the other edge kept.
 
 #include <gtest/gtest.h>
 
-#include "components/kinds/Form.h"
-#include "components/kinds/PushButton.h"
+#include "components/controls/Form.h"
 #include "components/platform/test/TestWindows.h"
 #include "options/HeightToggle.h"
 #include "options/WidthToggle.h"
@@ -12,60 +12,47 @@
 namespace zelmo {
 namespace {
 
-TEST(SizeToggle, EachPressFiresTheSizeThenTheCaption) {
-  WidthToggle width;
-  std::vector<std::string> events;
-  Input size{[&](Value& v) { events.push_back("size " + v.toText()); }};
-  Input caption{[&](Value& v) { events.push_back("caption " + v.toText()); }};
-  connect(width.Size, size);
-  connect(width.Caption, caption);
-  EventDelivery::switchOn();
-  for (int press = 0; press < 4; ++press) width.Toggle(Value());
-  EXPECT_EQ(events, (std::vector<std::string>{"size 423", "caption <", "size 195", "caption >",
-                                              "size 423", "caption <", "size 195", "caption >"}));
+std::string pressed(SizeToggle& toggle) {
+  const SizeStep& step = toggle.toggle();
+  return std::to_string(step.pixels) + " " + step.caption;
 }
 
-// The two toggles wired to a main window and its two buttons, as the main window does.
-class SizeToggleWindowTest : public ::testing::Test {
- protected:
-  SizeToggleWindowTest() {
-    connect(widthButton.Click, widthToggle.Toggle);
-    connect(widthToggle.Size, form.SetWidth);
-    connect(widthToggle.Caption, widthButton.SetText);
-    connect(heightButton.Click, heightToggle.Toggle);
-    connect(heightToggle.Size, form.SetHeight);
-    connect(heightToggle.Caption, heightButton.SetText);
-    EventDelivery::switchOn();
-  }
-  testing::TestControl& window() const { return *windows.mainWindow(); }
-  std::string state() const {
-    return std::to_string(window().outerWidth) + "x" + std::to_string(window().outerHeight) + " " +
-           windows.nth(testing::ControlKind::FlatButton, 0)->text +
-           windows.nth(testing::ControlKind::FlatButton, 1)->text;
-  }
+TEST(SizeToggle, EachPressFlipsBetweenTheTwoSizesStartingCollapsed) {
+  WidthToggle width;
+  HeightToggle height;
+  std::vector<std::string> steps;
+  for (int press = 0; press < 4; ++press) steps.push_back(pressed(width));
+  EXPECT_EQ(steps, (std::vector<std::string>{"423 <", "195 >", "423 <", "195 >"}));
+  // A toggle of its own: the presses of the width toggle did not move it.
+  steps.clear();
+  for (int press = 0; press < 3; ++press) steps.push_back(pressed(height));
+  EXPECT_EQ(steps, (std::vector<std::string>{"183 ^", "93 V", "183 ^"}));
+  EXPECT_EQ(pressed(width), "423 <");
+}
 
+TEST(SizeToggle, TheFormChangesOneEdgeAndKeepsItsCorner) {
   testing::TestWindows windows;
-  kinds::Form form{windows, 20, 105, {{0, 0, 198, 93}, 0, {}, "zelmob V1.1"}};
-  kinds::FlatButton widthButton{windows, form.window(), {{171, 35, 15, 22}, 0, {}, ">"}, 0};
-  kinds::FlatButton heightButton{windows, form.window(), {{171, 11, 15, 22}, 0, {}, "V"}, 0};
-  WidthToggle widthToggle;
-  HeightToggle heightToggle;
-};
-
-TEST_F(SizeToggleWindowTest, WidthAndHeightCombineFreelyAndKeepTheTopLeftCorner) {
-  EXPECT_EQ(state(), "198x93 >V");
+  controls::Form form{windows, {20, 105}, {{0, 0, 198, 93}, {}, {}, "zelmob V1.1"}};
+  testing::TestControl& window = *windows.mainWindow();
+  WidthToggle width;
+  HeightToggle height;
   struct Step {
-    char press;  // 'w' width button, 'h' height button
-    const char* state;
+    char press;  // 'w' width toggle, 'h' height toggle
+    int outerWidth;
+    int outerHeight;
   } steps[] = {
-      {'h', "198x183 >^"}, {'w', "423x183 <^"}, {'h', "423x93 <V"},  {'w', "195x93 >V"},
-      {'w', "423x93 <V"},  {'w', "195x93 >V"},  {'h', "195x183 >^"}, {'h', "195x93 >V"},
+      {'h', 198, 183}, {'w', 423, 183}, {'h', 423, 93},  {'w', 195, 93},
+      {'w', 423, 93},  {'w', 195, 93},  {'h', 195, 183}, {'h', 195, 93},
   };
   for (const Step& step : steps) {
-    windows.nth(testing::ControlKind::FlatButton, step.press == 'w' ? 0 : 1)->click();
-    EXPECT_EQ(state(), step.state);
-    EXPECT_EQ(window().left, 20);
-    EXPECT_EQ(window().top, 105);
+    if (step.press == 'w')
+      form.setOuterWidth(width.toggle().pixels);
+    else
+      form.setOuterHeight(height.toggle().pixels);
+    EXPECT_EQ(window.outerWidth, step.outerWidth);
+    EXPECT_EQ(window.outerHeight, step.outerHeight);
+    EXPECT_EQ(window.left, 20);
+    EXPECT_EQ(window.top, 105);
   }
 }
 

@@ -6,15 +6,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
-#include "components/kinds/GlobalVars.h"
-#include "components/kinds/SettingsStore.h"
-#include "components/kinds/SettingsVariable.h"
 #include "components/platform/posix/Cp1251.h"
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/posix/XdgPlaces.h"
 #include "components/platform/test/TestDesktop.h"
-#include "options/SettingsFile.h"
+#include "options/Settings.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
 
@@ -120,32 +118,28 @@ class LinuxDesktop : public testing::TestDesktop {
 class InstalledSettings : public XdgPlaces {
  protected:
   InstalledSettings() {
-    GlobalVars::emptyAllForTests();
     desktop.programPathValue = posix::utf8ToCp1251(dir / "program/zelmo");
     config.set(dir / "home/.config");
-    EventDelivery::switchOn();
   }
   // One run of the program: load at start, the user's choice if any, save at closing.
-  void run(const char* choice) {
-    kinds::SettingsStore store{files, desktop, kSettingsSection, kSettingsFileName,
-                               kSettingsEntries};
-    kinds::SettingsVariable melody{kMelodyVariable};
-    store.LoadSettings();
-    loaded.push_back(melody.Value().toText());
-    if (choice) melody.Store(Value(choice));
-    store.SaveSettings();
+  void run(std::optional<int> choice) {
+    Settings settings{files, desktop};
+    settings.load();
+    loaded.push_back(settings.melody());
+    if (choice) settings.setMelody(*choice);
+    settings.save();
   }
 
   posix::PosixFiles files;
   LinuxDesktop desktop;
-  std::vector<std::string> loaded;
+  std::vector<int> loaded;
 };
 
 TEST_F(InstalledSettings, AChoiceSurvivesARestartThroughTheUsersFile) {
   if (!lockProgramDirectory()) GTEST_SKIP() << "no way to make a directory unwritable here";
-  run("2");
-  run(nullptr);
-  EXPECT_EQ(loaded, (std::vector<std::string>{"4", "2"}));
+  run(2);
+  run(std::nullopt);
+  EXPECT_EQ(loaded, (std::vector<int>{4, 2}));
   EXPECT_EQ(readNative(dir / "home/.config/zelmo/zelmo.ft"),
             std::string("[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n"));
   EXPECT_TRUE(TempDirectory::entries(dir / "program").empty());
@@ -155,8 +149,8 @@ TEST_F(InstalledSettings, AFileBesideAnUnwritableProgramIsNotTheOneRead) {
   testing::writeNative(dir / "program/zelmo.ft", "[save]\r\nмелодия=1\r\n");
   if (!lockProgramDirectory()) GTEST_SKIP() << "no way to make a directory unwritable here";
   // Read from where it will be written: the user's file, not yet there.
-  run(nullptr);
-  EXPECT_EQ(loaded, std::vector<std::string>{"4"});
+  run(std::nullopt);
+  EXPECT_EQ(loaded, std::vector<int>{4});
   EXPECT_TRUE(readNative(dir / "home/.config/zelmo/zelmo.ft"));
 }
 

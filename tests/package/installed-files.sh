@@ -1,18 +1,20 @@
 #!/bin/sh
-# What "cmake --install" puts in a fresh prefix: the program, its melody base, the launcher
-# entry, the AppStream metadata, the icon at the usual sizes and scalable, and the manual
-# page; the desktop's own validators accept the entry and the metadata, and the entry, the
-# metadata and the window's class share the program's id.
+# What "cmake --install" puts in a fresh prefix: the program, stripped, its melody base, the
+# launcher entry, the AppStream metadata, the icon at the usual sizes and scalable, and the
+# manual page, which the uninstall target takes away again; the desktop's own validators
+# accept the entry and the metadata, and the entry, the metadata and the window's class share
+# the program's id.
 #
-# usage: installed-files.sh <build dir> <app id>
+# usage: installed-files.sh <build dir> <app id> <the project's version>
 
 set -u
-if [ $# -ne 2 ]; then
-  echo "usage: $0 <build dir> <app id>" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 <build dir> <app id> <version>" >&2
   exit 2
 fi
 BUILD=$1
 ID=$2
+VERSION=$3
 # shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 
@@ -33,6 +35,12 @@ for file in bin/zelmo share/zelmo/Speaker.txt "share/applications/$ID.desktop" \
   if [ -f "$PREFIX/$file" ]; then pass "installed: $file"; else fail "installed: $file"; fi
 done
 [ -x "$PREFIX/bin/zelmo" ] || fail "bin/zelmo can be run"
+# Installed stripped, whatever the build's type.
+if file -L "$PREFIX/bin/zelmo" | grep -q ', stripped'; then
+  pass "the installed program is stripped"
+else
+  fail "the installed program is stripped: $(file -L "$PREFIX/bin/zelmo")"
+fi
 cmp -s "$PREFIX/share/zelmo/Speaker.txt" "$(dirname "$0")/../../data/Speaker.txt" ||
   fail "the installed melody base is the shipped one"
 
@@ -69,7 +77,7 @@ check "the entry starts the program where it is installed, $PREFIX/bin (Path=$(k
   [ "$(key Path)" = "$PREFIX/bin" ]
 check "the metadata's id is $ID" grep -q "<id>$ID</id>" "$METAINFO"
 check "the metadata names the entry $ID.desktop" grep -q ">$ID.desktop</launchable>" "$METAINFO"
-check "the metadata tells release 1.1" grep -q '<release version="1.1"' "$METAINFO"
+check "the metadata tells release $VERSION" grep -q "<release version=\"$VERSION\"" "$METAINFO"
 
 if command -v man >/dev/null 2>&1; then
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
@@ -80,9 +88,19 @@ if command -v man >/dev/null 2>&1; then
     fail "the manual page is set without a warning:"
     cat "$RUN/man.log"
   fi
-  for section in "MELODY BASE" FILES OPTIONS; do
+  for section in "MELODY BASE" FILES OPTIONS "EXIT STATUS" ENVIRONMENT "SEE ALSO" BUGS; do
     man -l "$PREFIX/share/man/man1/zelmo.1.gz" 2>/dev/null | grep -q "^$section" ||
       fail "the manual page has the section $section"
   done
+fi
+
+# The uninstall target takes away every file installed, and the program's own directories.
+if cmake --build "$BUILD" --target uninstall >"$RUN/uninstall.log" 2>&1; then
+  left=$(find "$PREFIX" -type f -o -type l)
+  check "the uninstall target removes every installed file${left:+ (left: $left)}" [ -z "$left" ]
+  check "the uninstall target removes share/zelmo" [ ! -e "$PREFIX/share/zelmo" ]
+else
+  fail "cmake --build --target uninstall"
+  cat "$RUN/uninstall.log"
 fi
 finish

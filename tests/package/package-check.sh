@@ -3,19 +3,21 @@
 # shared libraries it links with the font the window is drawn with, and lintian's verdict:
 # no error. Lintian's warnings and notes are shown.
 #
-# usage: package-check.sh <zelmo_1.1_amd64.deb>
+# usage: package-check.sh <package> <the project's version>
 
 set -u
-if [ $# -ne 1 ]; then
-  echo "usage: $0 <package>" >&2
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <package> <version>" >&2
   exit 2
 fi
 DEB=$1
+VERSION=$2
 # shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 
-check "the package is zelmo_1.1_amd64.deb (it is $(basename "$DEB"))" \
-  [ "$(basename "$DEB")" = zelmo_1.1_amd64.deb ]
+ARCH=$(dpkg --print-architecture)
+check "the package is zelmo_${VERSION}_$ARCH.deb (it is $(basename "$DEB"))" \
+  [ "$(basename "$DEB")" = "zelmo_${VERSION}_$ARCH.deb" ]
 depends=$(dpkg-deb -f "$DEB" Depends)
 note "Depends: $depends"
 for package in fonts-dejavu-core libqt6widgets6 libqt6gui6 libasound2 libc6; do
@@ -24,7 +26,7 @@ for package in fonts-dejavu-core libqt6widgets6 libqt6gui6 libasound2 libc6; do
     *) fail "depends on $package" ;;
   esac
 done
-check "version 1.1" [ "$(dpkg-deb -f "$DEB" Version)" = 1.1 ]
+check "version $VERSION" [ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ]
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-lintian.XXXXXX") || exit 1
 trap 'rm -rf "$RUN"' EXIT

@@ -89,7 +89,7 @@ TEST_F(WindowFixture, FontPixelSizeFollowsTheCharacterHeightRule) {
   ASSERT_EQ(mainWidget().logicalDpiY(), 96);
   auto label = windows.createLabel(*main, {false, {}});
   for (auto [points, pixels] : {std::pair{8, 11}, {24, 32}, {6, 8}, {1, 1}}) {
-    label->setFont({"MS Sans Serif", points, false, 0});
+    label->setFont({"MS Sans Serif", points, false, {}});
     EXPECT_EQ(widgetOf(*label)->font().pixelSize(), pixels) << points << " pt";
   }
 }
@@ -114,7 +114,7 @@ TEST_F(WindowFixture, TheLongestTextsFitTheirControls) {
   };
   auto label = windows.createLabel(*main, {true, platform::Align::Left});
   for (const Fit& fit : fits) {
-    label->setFont({"MS Sans Serif", fit.points, fit.bold, 0});
+    label->setFont({"MS Sans Serif", fit.points, fit.bold, {}});
     const QFontMetrics metrics(widgetOf(*label)->font());
     EXPECT_LE(metrics.horizontalAdvance(utf8(fit.text)), fit.room)
         << QFontInfo(widgetOf(*label)->font()).family().toStdString() << ": "
@@ -211,7 +211,7 @@ TEST_F(WindowFixture, FixedLabelKeepsItsSizeAndAlignment) {
 TEST_F(WindowFixture, SelfSizingLabelFitsItsTextAndKeepsItsPlace) {
   auto label = windows.createLabel(*main, {true, platform::Align::Left});
   label->setBounds({528, 20, 24, 24});
-  label->setFont({"MS Sans Serif", 8, true, 0});
+  label->setFont({"MS Sans Serif", 8, true, {}});
   label->setText("Мелодий в базе - 12 шт.");
   QWidget& widget = *widgetOf(*label);
   const QFontMetrics metrics(widget.font());
@@ -250,7 +250,7 @@ TEST_F(WindowFixture, GroupBoxDrawsASingleLineBorderAndItsCaption) {
   auto group = windows.createGroupBox(*main);
   group->setBounds({0, 0, 163, 50});
   group->setBackground(kLightBlue);
-  group->setFont({"MS Sans Serif", 8, true, 0});
+  group->setFont({"MS Sans Serif", 8, true, {}});
   group->setText("Текущее время");
   const QImage image = rendered(*widgetOf(*group));
   const int lineTop = QFontMetrics(widgetOf(*group)->font()).height() / 2;

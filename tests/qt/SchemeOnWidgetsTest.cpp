@@ -2,6 +2,7 @@
 // buttons reach it, its texts reach the screen converted from Windows-1251, and the
 // pickers' values feed the alarm moment. Time runs on the virtual clock.
 
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListView>
@@ -10,7 +11,6 @@
 
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
-#include "components/kinds/GlobalVars.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo::qt::testing {
@@ -21,8 +21,6 @@ class SchemeOnWidgets : public ::testing::Test {
   SchemeOnWidgets() {
     test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test.memoryFiles.files["Speaker.txt"] = "1 первая=C,100\r\n2 ёлка=D,100\r\n";
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOff();
     scheme = std::make_unique<AlarmWindow>(bundle);
     scheme->start();
     window = QApplication::topLevelWidgets().isEmpty() ? nullptr : findWindow();
@@ -67,6 +65,33 @@ TEST_F(SchemeOnWidgets, TheWindowShowsTheSchemesTextsInItsOwnLetters) {
   QLineEdit* field = countdownField();
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->text(), utf8(u8"0 дней 0 часов 0 минут"));
+}
+
+// The melody list is heard by its group's caption; the autostart box starts ticked only
+// when an entry starts this program with the session.
+TEST_F(SchemeOnWidgets, TheMelodyListIsNamedAndTheAutostartBoxTellsTheTruthAtStart) {
+  ASSERT_NE(window, nullptr);
+  auto* list = window->findChild<QListView*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->accessibleName(), utf8(u8"Выбор мелодии будильника"));
+  auto* box = child<QCheckBox>(u8"Автозагрузка будильника");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isChecked());
+
+  scheme.reset();
+  test.desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  scheme = std::make_unique<AlarmWindow>(bundle);
+  scheme->start();
+  window = findWindow();
+  ASSERT_NE(window, nullptr);
+  box = child<QCheckBox>(u8"Автозагрузка будильника");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(test.desktop.runEntryWrites.empty()) << "ticked without writing";
+  click(box);
+  EXPECT_TRUE(test.desktop.runEntries.empty());
+  click(box);
+  EXPECT_EQ(test.desktop.runEntries["Zelmob.exe"], "/opt/zelmo/Zelmo.exe");
 }
 
 TEST_F(SchemeOnWidgets, StartAndStopClicksReachTheScheme) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
-#include "components/kinds/Timer.h"
+#include "components/controls/Ticker.h"
 #include "components/platform/posix/ProgramPath.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtTimers.h"
@@ -47,14 +47,13 @@ TEST(Timer, StartingARunningTimerKeepsItsPeriod) {
 }
 
 // A tick whose handling runs a nested loop (a message box) lets no tick of the same timer in
-// meanwhile: the timer component drops it.
+// meanwhile: the ticker drops it.
 TEST(Timer, DropsTicksThatComeWhileOneIsHandled) {
   int depth = 0;
   int deepest = 0;
   int ticks = 0;
   QtTimers timers;
-  kinds::Timer timer(timers, 10, kinds::Timer::Starts::Stopped);
-  Input handler([&](Value&) {
+  controls::Ticker ticker(timers, 10, [&] {
     ++ticks;
     deepest = std::max(deepest, ++depth);
     if (ticks == 1) {
@@ -64,9 +63,9 @@ TEST(Timer, DropsTicksThatComeWhileOneIsHandled) {
     }
     --depth;
   });
-  connect(timer.Tick, handler);
-  EventDelivery::switchOn();
-  timer.Start();
+  QTest::qWait(50);
+  EXPECT_EQ(ticks, 0) << "created stopped";
+  ticker.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
   EXPECT_EQ(deepest, 1);
 }

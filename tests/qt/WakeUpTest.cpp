@@ -18,7 +18,6 @@
 
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
-#include "components/kinds/GlobalVars.h"
 #include "components/platform/qt/SystemdWakeAlarm.h"
 #include "components/platform/test/TestPlatform.h"
 
@@ -142,8 +141,6 @@ class WakeUpOnTheBus : public ::testing::Test {
     test = std::make_unique<::zelmo::testing::TestPlatform>(nullptr, wake.get());
     test->clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test->windows.pickerStart = test->clock.now();
-    GlobalVars::emptyAllForTests();
-    EventDelivery::switchOff();
     scheme = std::make_unique<AlarmWindow>(test->platform());
     scheme->start();
   }
@@ -156,7 +153,8 @@ class WakeUpOnTheBus : public ::testing::Test {
     test->windows.find(ControlKind::PushButton, caption)->click();
   }
   bool rings() const {
-    return test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background == 255;
+    return test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background ==
+           platform::rgb(255, 0, 0);
   }
 
   // Sends a marker call after all the alarm asked for, on the same connection, and

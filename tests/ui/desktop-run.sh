@@ -5,7 +5,8 @@
 # with a moment gone by rings the default melody of the base beside the program through
 # ALSA, "СТОП" ends the sound, ticking "Автозагрузка будильника" writes the autostart entry,
 # closing the window leaves the settings file beside the program and exits 0, and the entry
-# starts the program again, in its own directory, as the desktop does at login.
+# starts the program again, in its own directory, as the desktop does at login; there the
+# box starts ticked, and clearing it removes the entry.
 #
 # usage: desktop-run.sh <zelmo> <zelmo-close-request> <zelmo-paced-capture> <zelmo-tones>
 #                       <data dir> <artefact dir>
@@ -284,10 +285,10 @@ fi
 # --- Start with the session: the entry written by the box starts the program -------------
 
 ENTRY="$XDG_CONFIG_HOME/autostart/zelmob.desktop"
-if grep -qx "Path=$PROG" "$ENTRY" 2>/dev/null; then
-  pass "the autostart entry starts the program in its directory: Path=$PROG"
+if grep -qx "TryExec=$PROG/zelmo" "$ENTRY" 2>/dev/null; then
+  pass "the autostart entry is skipped once the program is gone: TryExec=$PROG/zelmo"
 else
-  fail "the autostart entry holds Path=$PROG; it holds:"
+  fail "the autostart entry holds TryExec=$PROG/zelmo; it holds:"
   cat "$ENTRY" 2>/dev/null
 fi
 if command -v gio >/dev/null 2>&1; then
@@ -301,6 +302,19 @@ if command -v gio >/dev/null 2>&1; then
     else
       fail "the program started by the entry runs in $PROG (it runs in" \
         "$(readlink "/proc/$LAUNCHED_PID/cwd"))"
+    fi
+    # The box shows the entry that started it: a click clears it and removes the entry.
+    wait_for 10 geometry_is "$LEFT,$TOP 198x93"
+    click ">" 171 35 15 22
+    wait_for 10 geometry_is "$LEFT,$TOP 423x93"
+    click "V" 171 11 15 22
+    wait_for 10 geometry_is "$LEFT,$TOP 423x183"
+    click "Автозагрузка будильника" 209 134 160 15
+    entry_removed() { ! [ -e "$ENTRY" ]; }
+    if wait_for 10 entry_removed; then
+      pass "the box starts ticked for the entry, and clearing it removes the entry"
+    else
+      fail "the box starts ticked for the entry, and clearing it removes the entry"
     fi
     "$CLOSE_REQUEST" "$WINDOW_NAME" || fail "the close request reached the program started by the entry"
     launched_ended() { ! alive "$LAUNCHED_PID"; }

@@ -124,13 +124,13 @@ TEST_F(Win32ControlsTest, CaptionsPlacesAndColours) {
     platform::Color textColor;
     UINT colorMessage;
   } cases[] = {
-      {box.get(), "Текущее время", {5, 5, 163, 50}, rgb(166, 202, 240), 0, WM_CTLCOLORSTATIC},
-      {start.get(), "СТАРТ", {209, 103, 95, 15}, rgb(212, 208, 200), 0, WM_CTLCOLORBTN},
+      {box.get(), "Текущее время", {5, 5, 163, 50}, rgb(166, 202, 240), {}, WM_CTLCOLORSTATIC},
+      {start.get(), "СТАРТ", {209, 103, 95, 15}, rgb(212, 208, 200), {}, WM_CTLCOLORBTN},
       {onTop.get(),
        "Поверх всех окон",
        {209, 119, 120, 15},
        rgb(166, 202, 240),
-       0,
+       {},
        WM_CTLCOLORSTATIC},
       {link.get(),
        "Dudazo-Zazoz",
@@ -144,7 +144,7 @@ TEST_F(Win32ControlsTest, CaptionsPlacesAndColours) {
        rgb(192, 220, 192),
        rgb(255, 0, 0),
        WM_CTLCOLORSTATIC},
-      {spare.get(), "Label", {210, 155, 50, 15}, rgb(212, 208, 200), 0, WM_CTLCOLORSTATIC},
+      {spare.get(), "Label", {210, 155, 50, 15}, rgb(212, 208, 200), {}, WM_CTLCOLORSTATIC},
   };
   for (const Case& c : cases) {
     c.control->setFont(font(8, false, c.textColor));
@@ -170,7 +170,7 @@ TEST_F(Win32ControlsTest, CaptionsPlacesAndColours) {
 
 TEST_F(Win32ControlsTest, AnAutoSizedLabelTakesTheExtentOfItsText) {
   auto label = windows.createLabel(*window, {true, platform::Align::Left});
-  label->setFont(font(8, true, 0));
+  label->setFont(font(8, true, {}));
   label->setBounds({528, 20, 24, 24});
   label->setText("Мелодий в базе - 12 шт.");
   HWND native = windowOf(*label);
@@ -193,7 +193,7 @@ TEST_F(Win32ControlsTest, AnAutoSizedLabelTakesTheExtentOfItsText) {
 
 TEST_F(Win32ControlsTest, ButtonsAndCheckBoxesTellTheUsersClicksOnly) {
   auto button = windows.createPushButton(*window);
-  auto flat = windows.createFlatButton(*window, 0);
+  auto flat = windows.createFlatButton(*window, {});
   auto box = windows.createCheckBox(*window);
   int clicks = 0;
   int flatClicks = 0;
@@ -357,7 +357,7 @@ TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
   auto box = windows.createGroupBox(*window);
   box->setBounds({5, 5, 163, 50});
   auto label = windows.createLabel(*box, {false, platform::Align::Center});
-  label->setFont(font(24, true, 0));
+  label->setFont(font(24, true, {}));
   label->setBounds({5, 12, 155, 35});
   auto digits = windows.createPainted(*box);
   digits->setBounds({5, 12, 155, 35});

@@ -148,6 +148,14 @@ int click(HWND top, const std::wstring& caption) {
   return 0;
 }
 
+// The state of a check box: 1 ticked, 0 cleared.
+int checked(HWND top, const std::wstring& caption) {
+  HWND box = withCaption(top, caption);
+  if (!box) return fail("no control with that caption");
+  std::printf("%d\n", SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
+  return 0;
+}
+
 int items(HWND top) {
   HWND list = waitFor([&] { return descendant(top, L"ListBox", 0); });
   if (!list) return fail("no list box");
@@ -240,6 +248,7 @@ int run(int argc, wchar_t** argv) {
   if (command == L"close") return PostMessageW(top, WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"items") return items(top);
   if (command == L"click" && argc == 4) return click(top, argv[3]);
+  if (command == L"checked" && argc == 4) return checked(top, argv[3]);
   if (command == L"choose" && argc == 4) return choose(top, _wtoi(argv[3]));
   if ((command == L"find" || command == L"place") && argc == 4) {
     const std::wstring prefix = argv[3];

@@ -168,6 +168,38 @@ TEST(RunKey, WhereTheMachinesKeyRefusesTheUsersKeyTakesTheValue) {
       << "reported when no root takes it";
 }
 
+// Clearing the box: the value goes from both keys it may have been written to.
+TEST(RunKey, RemovedFromEveryKeyAndFoundOnlyForThisProgram) {
+  const ScratchKey machine(L"Software\\ZelmoTestMachine");
+  const ScratchKey user(L"Software\\ZelmoTestUser");
+  const char* program = "C:\\Program Files\\Будильник\\Zelmo.exe";
+  EXPECT_FALSE(runValueExistsUnder({machine.get(), user.get()}, "Zelmob.exe", program));
+  EXPECT_TRUE(removeRunValueUnder({machine.get(), user.get()}, "Zelmob.exe")) << "none there";
+
+  ASSERT_TRUE(writeRunValueUnder({user.get()}, "Zelmob.exe", program));
+  ASSERT_TRUE(writeRunValueUnder({machine.get()}, "Zelmob.exe", program));
+  EXPECT_TRUE(runValueExistsUnder({machine.get(), user.get()}, "Zelmob.exe", program));
+  // Windows compares paths without regard to letter case; another copy is not this one.
+  EXPECT_TRUE(
+      runValueExistsUnder({user.get()}, "Zelmob.exe", "c:\\program files\\Будильник\\ZELMO.EXE"));
+  EXPECT_FALSE(runValueExistsUnder({user.get()}, "Zelmob.exe", "C:\\Alarm\\Zelmo.exe"));
+  EXPECT_FALSE(runValueExistsUnder({user.get()}, "Other.exe", program));
+
+  EXPECT_TRUE(removeRunValueUnder({machine.get(), user.get()}, "Zelmob.exe"));
+  EXPECT_EQ(runValue(machine.get()), L"(none)");
+  EXPECT_EQ(runValue(user.get()), L"(none)");
+  EXPECT_FALSE(runValueExistsUnder({machine.get(), user.get()}, "Zelmob.exe", program));
+}
+
+TEST(RunKey, TheSystemsRunKeysTakeTheValueAway) {
+  ASSERT_TRUE(writeRunValue("Zelmob.exe", "C:\\Alarm\\Zelmo.exe"));
+  EXPECT_TRUE(runValueExists("Zelmob.exe", "C:\\Alarm\\Zelmo.exe"));
+  EXPECT_TRUE(removeRunValue("Zelmob.exe"));
+  EXPECT_EQ(runValue(HKEY_LOCAL_MACHINE), L"(none)");
+  EXPECT_EQ(runValue(HKEY_CURRENT_USER), L"(none)");
+  EXPECT_FALSE(runValueExists("Zelmob.exe", "C:\\Alarm\\Zelmo.exe"));
+}
+
 // A copy of that test program, started from a directory with a blank and Cyrillic letters,
 // names itself.
 TEST(ProgramPath, NamesTheRunningProgramFileWithBlanksAndCyrillicLetters) {

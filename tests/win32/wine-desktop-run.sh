@@ -4,8 +4,9 @@
 # size and grows with ">" and "V"; the melody list and the count come from a melody base
 # of the test's own; "СТАРТ" with a moment ahead counts down, with a moment gone by rings
 # the chosen melody through wine's ALSA driver while the link button flashes, and "СТОП"
-# silences it; the autostart box writes the quoted Run value; closing the window exits 0
-# and leaves the melody choice in zelmo.ft in Windows-1251.
+# silences it; the autostart box writes the quoted Run value and, cleared, deletes it under
+# both keys; closing the window exits 0 and leaves the melody choice in zelmo.ft in
+# Windows-1251; started again, the program shows the box ticked for its Run value.
 #
 # usage: wine-desktop-run.sh <Zelmo.exe> <zelmo-driver.exe> <zelmo-tones.exe> <wine-run.sh>
 #                            <artefact dir>
@@ -245,6 +246,23 @@ run_value() {
 run_value_written() { [ -n "$(run_value)" ]; }
 wait_for 10 run_value_written
 expect_output "the autostart box writes the Run value: the program path in quotes" "\"$WINDOWS_PATH\"" run_value
+# Cleared, the value goes from both keys it may have been written to; ticked, it comes back.
+USER_RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+LANG=C "$WINE_RUN" reg add "$USER_RUN_KEY" /v Zelmob.exe /d "\"$WINDOWS_PATH\"" /f >/dev/null 2>&1
+drive click "$TITLE" "Автозагрузка будильника"
+user_run_value() {
+  LANG=C "$WINE_RUN" reg query "$USER_RUN_KEY" /v Zelmob.exe 2>/dev/null | grep -c Zelmob.exe
+}
+run_values_gone() { [ -z "$(run_value)" ] && [ "$(user_run_value)" = 0 ]; }
+if wait_for 10 run_values_gone; then
+  pass "clearing the autostart box deletes the Run value under HKLM and HKCU"
+else
+  fail "clearing the autostart box deletes the Run value under HKLM and HKCU" \
+    "(HKLM: '$(run_value)', HKCU: $(user_run_value))"
+fi
+drive click "$TITLE" "Автозагрузка будильника"
+wait_for 10 run_value_written
+expect_output "ticking the autostart box again writes the Run value again" "\"$WINDOWS_PATH\"" run_value
 
 # --- The publisher link: the shell's "open" hands the page to the browser ---------------------------
 
@@ -283,6 +301,16 @@ else
   fail "zelmo.ft beside the program holds the melody 1 in Windows-1251; it holds:"
   od -c "$PROGRAM_DIR/zelmo.ft" 2>&1 | head
 fi
+
+# --- Started again: the autostart box shows the Run value of this program --------------------
+
+(cd "$RUN/run" && exec "$WINE_RUN" "$PROGRAM_DIR/Zelmo.exe") >>"$RUN/zelmo.log" 2>&1 &
+ZELMO_PID=$!
+expect_output "started again, the autostart box is ticked for the Run value of this program" 1 \
+  drive checked "$TITLE" "Автозагрузка будильника"
+drive close "$TITLE"
+wait_for 20 program_ended && ZELMO_PID=""
+LANG=C "$WINE_RUN" reg delete "$RUN_KEY" /v Zelmob.exe /f >/dev/null 2>&1
 
 [ "$failures" -eq 0 ] || cat "$RUN/zelmo.log"
 finish

@@ -56,10 +56,10 @@ export WINEPREFIX="$RUN/prefix"
 
 expected="Zelmo/
 Zelmo/LICENSE.txt
+Zelmo/NOTICES.txt
 Zelmo/README.txt
 Zelmo/Speaker.txt
-Zelmo/Zelmo.exe
-Zelmo/winpthreads-LICENSE.txt"
+Zelmo/Zelmo.exe"
 listed=$(unzip -Z1 "$ZIP" | sort)
 if [ "$listed" = "$expected" ]; then
   pass "the zip holds one folder Zelmo/ with the program, the melodies, the licences and the README"
@@ -71,7 +71,7 @@ APP="$RUN/Zelmo"
 check "LICENSE.txt is the MIT licence of the Zelmo authors" \
   sh -c "grep -q '^MIT License' '$APP/LICENSE.txt' && grep -q 'Copyright (c) 2026 the Zelmo authors' '$APP/LICENSE.txt'"
 check "the runtime's notices name winpthreads of mingw-w64 and pass its licence on" \
-  sh -c "grep -q 'Copyright (c) 2011-2016 mingw-w64 project' '$APP/winpthreads-LICENSE.txt' && grep -q 'Lockless Inc' '$APP/winpthreads-LICENSE.txt'"
+  sh -c "grep -q 'Copyright (c) 2011-2016 mingw-w64 project' '$APP/NOTICES.txt' && grep -q 'Lockless Inc' '$APP/NOTICES.txt'"
 readme_form() {
   head -c 3 "$APP/README.txt" | od -An -tx1 | grep -q 'ef bb bf' &&
     awk '!/\r$/ { bad = 1 } END { exit bad }' "$APP/README.txt"

@@ -49,6 +49,14 @@ bool QtDesktop::writeRunEntry(const std::string& name, const std::string& progra
   return posix::writeXdgAutostartEntry(name, programFile);
 }
 
+bool QtDesktop::removeRunEntry(const std::string& name) {
+  return posix::removeXdgAutostartEntry(name);
+}
+
+bool QtDesktop::runEntryExists(const std::string& name, const std::string& programFile) const {
+  return posix::xdgAutostartEntryExists(name, programFile);
+}
+
 std::vector<std::string> QtDesktop::sharedDataDirectories() const {
   return posix::installedDataDirectories();
 }

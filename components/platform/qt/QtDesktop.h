@@ -12,6 +12,8 @@ class QtDesktop final : public platform::Desktop {
   void setTopmost(int64_t windowHandle, bool topmost) override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  bool removeRunEntry(const std::string& name) override;
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override;
   std::vector<std::string> sharedDataDirectories() const override;
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
 };

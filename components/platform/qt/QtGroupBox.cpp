@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "components/platform/qt/AccessibleName.h"
 #include "components/platform/qt/QtText.h"
 
 namespace zelmo::qt {
@@ -40,7 +41,11 @@ QtGroupBox::QtGroupBox(QWidget* parent)
 }
 
 void QtGroupBox::setText(const std::string& caption) {
-  if (auto* widget = qtWidget()) widget->setTitle(toQString(caption));
+  auto* widget = qtWidget();
+  if (!widget) return;
+  const QString oldCaption = widget->title();
+  widget->setTitle(toQString(caption));
+  renameByGroupCaption(*widget, oldCaption);
 }
 
 }  // namespace zelmo::qt

@@ -1,5 +1,7 @@
 #include "components/platform/qt/QtListBox.h"
 
+#include "components/platform/qt/AccessibleName.h"
+
 namespace zelmo::qt {
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent) {}
@@ -35,6 +37,8 @@ QtListBox::QtListBox(QWidget* parent)
   // choosing an item.
   QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
                    [&] { selectionChanged(); });
+  // A screen reader names the list by the group around it.
+  nameByGroupCaption(*list);
   showAsChild(*list);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "components/platform/posix/PosixFiles.h"
+#include "components/platform/qt/AccessibleName.h"
 #include "components/platform/qt/DisplayConnection.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtDesktop.h"
@@ -49,6 +50,10 @@ struct QtPlatform::Parts {
   int argumentCount = 1;
   char* arguments[2];
   DisplayConnection connection;
+  // Before the application, whose accessibility bridge may ask for its name as it starts.
+  struct AccessibleNaming {
+    AccessibleNaming() { nameApplicationForAssistiveTechnology(); }
+  } accessibleNaming;
   // Before the services, so that every service is destroyed before it.
   QApplication application;
   QtWindows windows;

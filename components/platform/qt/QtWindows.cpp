@@ -74,7 +74,7 @@ Color QtWindows::systemColor(SystemColor role) const {
     case SystemColor::ActiveCaption:
       return fromQColor(palette.color(QPalette::Active, QPalette::Highlight));
   }
-  return 0;
+  return {};
 }
 
 void QtWindows::messageBox(MainWindow* owner, const std::string& text, const std::string& title) {

@@ -9,8 +9,11 @@ namespace zelmo::testing {
 
 class PixelCanvas : public platform::Canvas {
  public:
+  // What a pixel holds before anything is painted on it: a colour that no fill uses.
+  static constexpr platform::Color kUnpainted = platform::rgb(1, 2, 3);
+
   PixelCanvas(int width, int height)
-      : width_(width), height_(height), pixels_(size_t(width * height), -1) {}
+      : width_(width), height_(height), pixels_(size_t(width * height), kUnpainted) {}
 
   int width() const override { return width_; }
   int height() const override { return height_; }

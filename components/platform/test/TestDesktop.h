@@ -1,7 +1,8 @@
 #pragma once
-// Desktop services for tests: records what the scheme asked for; the Run entry can be
-// made to fail.
+// Desktop services for tests: records what the scheme asked for, and keeps the Run entries
+// written as the system would; writing and removing them can be made to fail.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,18 @@ class TestDesktop : public platform::Desktop {
   void open(const std::string& target) override { opened.push_back(target); }
   bool writeRunEntry(const std::string& name, const std::string& programFile) override {
     runEntryWrites.push_back({name, programFile});
+    if (runEntryWritable) runEntries[name] = programFile;
     return runEntryWritable;
+  }
+  bool removeRunEntry(const std::string& name) override {
+    runEntryRemovals.push_back(name);
+    if (!runEntryRemovable) return runEntries.count(name) == 0;
+    runEntries.erase(name);
+    return true;
+  }
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override {
+    const auto entry = runEntries.find(name);
+    return entry != runEntries.end() && entry->second == programFile;
   }
   std::vector<std::string> sharedDataDirectories() const override {
     return sharedDataDirectoriesValue;
@@ -43,6 +55,10 @@ class TestDesktop : public platform::Desktop {
   std::vector<std::string> opened;
   std::vector<RunEntry> runEntryWrites;
   bool runEntryWritable = true;
+  // The entries the session would start: the program file under each name.
+  std::map<std::string, std::string> runEntries;
+  std::vector<std::string> runEntryRemovals;
+  bool runEntryRemovable = true;
   std::vector<std::string> sharedDataDirectoriesValue;
   std::string userSettingsDirectory;
   struct SettingsLookup {

@@ -31,14 +31,14 @@ struct TestControl {
   ControlKind kind = ControlKind::MainWindow;
   TestControl* parent = nullptr;
   platform::Rect bounds;
-  platform::Color background = 0;
+  platform::Color background;
   platform::Font font;
   std::string text;
   int stackOrder = 0;  // higher is above its siblings
   // per kind
   platform::LabelStyle labelStyle;
   platform::EditStyle editStyle;
-  platform::Color frame = 0;
+  platform::Color frame;
   bool checked = false;
   std::vector<std::string> items;
   int selected = -1;

@@ -62,7 +62,7 @@ void VirtualClock::advance(int64_t ms) {
     nowMs_ = timer->due();
     timer->tick();
   }
-  nowMs_ = until;
+  nowMs_ = std::max(nowMs_, until);  // a nested advance (inside a modal box) may have gone further
 }
 
 void VirtualClock::forget(VirtualTimer* timer) {

@@ -64,7 +64,7 @@ class NativeControl {
   WNDPROC classProcedure_ = nullptr;
   std::optional<platform::Color> background_;
   HBRUSH brush_ = nullptr;
-  platform::Color textColor_ = 0;
+  platform::Color textColor_;
   HFONT font_ = nullptr;
   std::string text_;  // every window is made without text
   UINT dpi_;

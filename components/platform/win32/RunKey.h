@@ -21,4 +21,15 @@ bool writeRunValue(const std::string& name, const std::string& programFile);
 bool writeRunValueUnder(std::initializer_list<HKEY> roots, const std::string& name,
                         const std::string& programFile);
 
+// Deletes the value under both keys it may have been written to; true when neither holds
+// it any longer (also when neither did).
+bool removeRunValue(const std::string& name);
+bool removeRunValueUnder(std::initializer_list<HKEY> roots, const std::string& name);
+
+// Whether one of the keys holds the value and it starts that program file (the path
+// compared as Windows does, without regard to letter case).
+bool runValueExists(const std::string& name, const std::string& programFile);
+bool runValueExistsUnder(std::initializer_list<HKEY> roots, const std::string& name,
+                         const std::string& programFile);
+
 }  // namespace zelmo::win32

@@ -67,4 +67,12 @@ bool Win32Desktop::writeRunEntry(const std::string& name, const std::string& pro
   return writeRunValue(name, programFile);
 }
 
+bool Win32Desktop::removeRunEntry(const std::string& name) {
+  return removeRunValue(name);
+}
+
+bool Win32Desktop::runEntryExists(const std::string& name, const std::string& programFile) const {
+  return runValueExists(name, programFile);
+}
+
 }  // namespace zelmo::win32

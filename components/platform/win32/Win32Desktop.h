@@ -12,6 +12,8 @@ class Win32Desktop final : public platform::Desktop {
   void setTopmost(int64_t windowHandle, bool topmost) override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  bool removeRunEntry(const std::string& name) override;
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override;
 };
 
 // The full path of the running program file as Windows-1251 text. A path with characters

@@ -83,7 +83,7 @@ Color Win32Windows::systemColor(SystemColor role) const {
     case SystemColor::ActiveCaption:
       return fromColorRef(GetSysColor(COLOR_ACTIVECAPTION));
   }
-  return 0;
+  return {};
 }
 
 // The box's own loop goes on dispatching the timers' ticks while it is open.

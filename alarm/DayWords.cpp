@@ -1,7 +1,0 @@
-#include "alarm/DayWords.h"
-
-namespace zelmo {
-
-DayWords::DayWords() : QuantityWords({"день", "дня", "дней"}, Zero::Skipped) {}
-
-}  // namespace zelmo

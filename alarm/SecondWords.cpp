@@ -1,7 +1,0 @@
-#include "alarm/SecondWords.h"
-
-namespace zelmo {
-
-SecondWords::SecondWords() : QuantityWords({"секунда", "секунды", "секунд"}, Zero::Written) {}
-
-}  // namespace zelmo

@@ -1,0 +1,37 @@
+# Removes the files that the last "cmake --install" of this build directory put in place
+# (install_manifest.txt lists them), then the directories of the program's own that are
+# left empty. Run as "cmake --build <dir> --target uninstall", with the DESTDIR of the
+# install if it had one.
+set(manifest "${CMAKE_CURRENT_BINARY_DIR}/install_manifest.txt")
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (run cmake --install first)")
+endif()
+file(STRINGS "${manifest}" files)
+set(failed "")
+set(directories "")
+foreach(file IN LISTS files)
+  set(path "$ENV{DESTDIR}${file}")
+  if(IS_SYMLINK "${path}" OR EXISTS "${path}")
+    message(STATUS "Removing: ${path}")
+    file(REMOVE "${path}")
+    if(IS_SYMLINK "${path}" OR EXISTS "${path}")
+      list(APPEND failed "${path}")
+    endif()
+  endif()
+  get_filename_component(directory "${path}" DIRECTORY)
+  list(APPEND directories "${directory}")
+endforeach()
+# The program's own directories (its data, the icon sizes) go when they are empty; shared
+# ones such as bin/ stay, as other programs' files may lie there.
+list(REMOVE_DUPLICATES directories)
+foreach(directory IN LISTS directories)
+  if(directory MATCHES "/zelmo$|/icons/hicolor/[^/]+/apps$")
+    file(GLOB left "${directory}/*")
+    if(NOT left)
+      file(REMOVE_RECURSE "${directory}")
+    endif()
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "Could not remove: ${failed}")
+endif()

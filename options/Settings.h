@@ -1,0 +1,51 @@
+#pragma once
+// The settings of the alarm that last from one run to the next, kept in the section "save"
+// of the INI file "zelmo.ft": the chosen melody ("мелодия", 4 when none is stored) and
+// whether the window stays above all others ("поверх всех окон", 1 when none is stored).
+// Each value is kept as the text read until the program changes it, so a value the program
+// cannot read as a number, or an empty one, is written back as it was.
+//
+// The file lies beside the program, or, for a program installed where the user may not
+// write, where the desktop keeps the user's settings; it is read from the place it will be
+// written to. A missing file, section or key gives the default; a file that cannot be
+// written is left as it was.
+
+#include <string>
+
+#include "components/platform/Services.h"
+
+namespace zelmo {
+
+class Settings {
+ public:
+  static constexpr const char* kFileName = "zelmo.ft";
+  static constexpr const char* kSection = "save";
+  static constexpr const char* kMelodyKey = "мелодия";
+  static constexpr const char* kOnTopKey = "поверх всех окон";
+  // A value is read into a buffer of 2048 bytes with its terminating zero.
+  static constexpr size_t kMaxValueBytes = 2047;
+
+  Settings(platform::Files& files, platform::Desktop& desktop) : files_(files), desktop_(desktop) {}
+
+  void load();
+  void save();
+
+  // The melody index, the stored text read as an integer.
+  int melody() const;
+  void setMelody(int index);
+  // On top unless the stored text reads as the integer 0.
+  bool onTop() const;
+  void setOnTop(bool onTop);
+
+ private:
+  // The file in the settings directory of the program, found afresh each time: the program
+  // may have been moved. forSaving: the directory is wanted for writing the file.
+  std::string filePath(bool forSaving) const;
+
+  platform::Files& files_;
+  platform::Desktop& desktop_;
+  std::string melody_;
+  std::string onTop_;
+};
+
+}  // namespace zelmo
