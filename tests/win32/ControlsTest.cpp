@@ -301,6 +301,13 @@ TEST_F(Win32ControlsTest, AFlatButtonDrawsItsFaceFrameAndEdge) {
   EXPECT_EQ(GetPixel(dc, 0, 0), RGB(128, 128, 128));
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(127, 0, 0)) << "a sunken edge while pressed";
   EXPECT_EQ(GetPixel(dc, 178, 28), RGB(255, 0, 0)) << "light below and right: the face is full";
+
+  // At 192 dpi the frame and the edge are two of the monitor's pixels wide.
+  native.changeDpi(192);
+  ASSERT_TRUE(native.onDrawItem(item));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(128, 128, 128)) << "the frame at 192 dpi";
+  EXPECT_EQ(GetPixel(dc, 3, 3), RGB(127, 0, 0)) << "the sunken edge at 192 dpi";
+  EXPECT_EQ(GetPixel(dc, 5, 15), RGB(255, 0, 0)) << "the face at 192 dpi";
   DeleteDC(dc);
   DeleteObject(bitmap);
 }
