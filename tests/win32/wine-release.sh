@@ -24,6 +24,8 @@ if [ $# -ne 5 ]; then
   echo "usage: $0 <Zelmo-windows.zip> <zelmo-driver.exe> <wine-run.sh> <version> <artefact dir>" >&2
   exit 2
 fi
+# Counted checks, polling waits, processes ended by their ids, the private display.
+# shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 require_tools Xvfb wine unzip wrestool import
 bound_run 120 "$@"
@@ -95,7 +97,8 @@ ProductVersion=$VERSION
 LegalCopyright=Copyright (c) 2026 the Zelmo authors. MIT License.
 OriginalFilename=Zelmo.exe
 CompanyName=the Zelmo authors"
-got=$("$WINE_RUN" "$DRIVER" version "Z:$(echo "$APP/Zelmo.exe" | tr / '\\')" 2>/dev/null | tr -d '\r')
+program=$(printf 'Z:%s/Zelmo.exe' "$APP" | tr / "\\\\")
+got=$("$WINE_RUN" "$DRIVER" version "$program" 2>/dev/null | tr -d '\r')
 if [ "$got" = "$expect_version" ]; then
   pass "the version resource reads back $VERSION, the description, product and copyright"
 else
@@ -143,9 +146,11 @@ layout() {
   grown() { [ "$(drive window "$TITLE" | cut -d' ' -f3)" -gt 300 ]; }
   wait_for 10 grown
   sleep 1
+  # Left, top, width and height of the window, for the screenshot.
+  # shellcheck disable=SC2046
   set -- $(drive window "$TITLE")
   for control in "Button 0" "Button 3" "Edit 0" "SysDateTimePick32 1" "ListBox 0"; do
-    echo "$control: $(drive bounds "$TITLE" $control)"
+    echo "$control: $(drive bounds "$TITLE" "${control% *}" "${control#* }")"
   done
   import -window root -crop "${3}x${4}+${1}+${2}" +repage "$OUT/wine-$DPI.png" 2>/dev/null
 }
