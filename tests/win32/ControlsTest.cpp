@@ -351,6 +351,17 @@ TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
   EXPECT_EQ(outer.right - outer.left, 423);
 }
 
+int iconWidthOf(HWND window, WPARAM which) {
+  ICONINFO info{};
+  if (!GetIconInfo(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0)), &info))
+    return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
 int fontHeightOf(HWND control) {
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
@@ -373,10 +384,13 @@ TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
     painted = {0, 0, canvas.width(), canvas.height()};
     canvas.fillRect({0, 0, 10, 10}, rgb(0, 0, 255));
   });
+  window->setProgramIcon();
   window->show();
   HWND top = windowOf(*window);
   RECT client96{};
   GetClientRect(top, &client96);
+  const int icon96 = iconWidthOf(top, ICON_BIG);
+  const int smallIcon96 = iconWidthOf(top, ICON_SMALL);
 
   struct Case {
     UINT dpi;
@@ -405,6 +419,8 @@ TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
     EXPECT_EQ(labelAt.top, 12 * scale);
     EXPECT_EQ(labelAt.height, 35 * scale);
     EXPECT_EQ(fontHeightOf(windowOf(*label)), platform::characterHeight(24, c.dpi));
+    EXPECT_EQ(iconWidthOf(top, ICON_BIG), scale * icon96);
+    EXPECT_EQ(iconWidthOf(top, ICON_SMALL), scale * smallIcon96);
 
     painted = {};
     RedrawWindow(windowOf(*digits), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

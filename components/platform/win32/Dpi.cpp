@@ -6,6 +6,7 @@ namespace {
 
 using DpiForWindow = UINT(WINAPI*)(HWND);
 using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+using MetricForDpi = int(WINAPI*)(int, UINT);
 
 template <class Function>
 Function user32Function(const char* name) {
@@ -27,6 +28,12 @@ UINT dpiOf(HWND window) {
   static const auto forWindow = user32Function<DpiForWindow>("GetDpiForWindow");
   const UINT dpi = forWindow && window ? forWindow(window) : 0;
   return dpi > 0 ? dpi : screenDpi();
+}
+
+int systemMetric(int index, UINT dpi) {
+  static const auto forDpi = user32Function<MetricForDpi>("GetSystemMetricsForDpi");
+  if (forDpi) return forDpi(index, dpi);
+  return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(screenDpi()));
 }
 
 SIZE frameSize(DWORD style, DWORD extendedStyle, UINT dpi) {

@@ -22,6 +22,9 @@ inline int toLayout(int length, UINT dpi) {
   return MulDiv(length, kDesignDpi, static_cast<int>(dpi));
 }
 
+// A size of the system's (an icon's, SM_CXICON...) on a monitor of that many dots per inch.
+int systemMetric(int index, UINT dpi);
+
 // The width and height that the frame and caption of a window of that style add to its
 // client area at that many dots per inch.
 SIZE frameSize(DWORD style, DWORD extendedStyle, UINT dpi);

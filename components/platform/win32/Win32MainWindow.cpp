@@ -151,12 +151,15 @@ void Win32MainWindow::changeDpi(UINT dpi) {
   WindowControl::changeDpi(dpi);
   notifyChildren(window(), dpi);
   resizeClient();
+  if (hasProgramIcon_) setProgramIcon();
 }
 
+// The icons at the sizes of the monitor's dots per inch, made again on a change of monitor.
 void Win32MainWindow::setProgramIcon() {
+  hasProgramIcon_ = true;
   HINSTANCE program = GetModuleHandleW(nullptr);
-  const int small = GetSystemMetrics(SM_CXSMICON);
-  const int large = GetSystemMetrics(SM_CXICON);
+  const int small = systemMetric(SM_CXSMICON, dpi());
+  const int large = systemMetric(SM_CXICON, dpi());
   HANDLE smallIcon = LoadImageW(program, L"ICON0", IMAGE_ICON, small, small, LR_SHARED);
   HANDLE largeIcon = LoadImageW(program, L"ICON0", IMAGE_ICON, large, large, LR_SHARED);
   if (smallIcon)

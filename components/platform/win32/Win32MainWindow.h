@@ -46,6 +46,7 @@ class Win32MainWindow final : public WindowControl<platform::MainWindow> {
   std::function<void()> onClose_;
   bool isClosed_ = false;
   bool topmost_ = false;
+  bool hasProgramIcon_ = false;
   int clientWidth_ = 0;  // in pixels of the layout
   int clientHeight_ = 0;
 };
