@@ -5,6 +5,7 @@
 #include "components/core/Cp1251Case.h"
 #include "components/core/LineList.h"
 #include "components/core/ProgramDirectory.h"
+#include "components/text/FileText.h"
 
 namespace zelmo {
 
@@ -24,7 +25,8 @@ std::optional<std::string> MelodyBaseLoader::readFirstBase() const {
 void MelodyBaseLoader::load() {
   // The lines are read off the text one at a time while they are reported, so that a base
   // of millions of empty lines costs its own size and no more.
-  const std::string base = readFirstBase().value_or("");
+  // Written in Windows-1251 or, by today's editors, in UTF-8: read as the program's text.
+  const std::string base = text::fileToCp1251(readFirstBase().value_or(""));
   LineReader lines(base);
   while (const std::optional<std::string_view> line = lines.next()) {
     std::optional<MelodyLine> melody = readMelodyLine(*line);

@@ -82,10 +82,21 @@ IniProfile::Meaning IniProfile::meaning(const Line& line) const {
   return m;
 }
 
+bool IniProfile::sameName(std::string_view inFile, std::string_view name) const {
+  if (encoding_ == text::FileEncoding::Cp1251) return equalIgnoringCp1251Case(inFile, name);
+  // A name with a character the program's texts cannot hold is none of its names.
+  const std::optional<std::string> converted = text::utf8ToCp1251Exactly(inFile);
+  return converted && equalIgnoringCp1251Case(*converted, name);
+}
+
+std::string IniProfile::inFile(std::string_view programText) const {
+  return text::cp1251ToFile(programText, encoding_);
+}
+
 std::optional<IniProfile::Line> IniProfile::findSection(std::string_view section) const {
-  for (std::optional<Line> line = lineAt(0); line; line = lineAt(line->next)) {
+  for (std::optional<Line> line = lineAt(bodyStart_); line; line = lineAt(line->next)) {
     const Meaning m = meaning(*line);
-    if (m.type == Meaning::Type::Section && equalIgnoringCp1251Case(m.name, section)) return line;
+    if (m.type == Meaning::Type::Section && sameName(m.name, section)) return line;
   }
   return std::nullopt;
 }
@@ -96,17 +107,16 @@ std::optional<std::string> IniProfile::read(std::string_view section, std::strin
   for (std::optional<Line> line = lineAt(header->next); line; line = lineAt(line->next)) {
     const Meaning m = meaning(*line);
     if (m.type == Meaning::Type::Section) break;
-    if (m.type != Meaning::Type::Key || !equalIgnoringCp1251Case(m.name, key)) continue;
+    if (m.type != Meaning::Type::Key || !sameName(m.name, key)) continue;
     if (!m.hasValue) return std::nullopt;
-    return std::string(unquoted(m.value));
+    return text::fileToCp1251(unquoted(m.value), encoding_);
   }
   return std::nullopt;
 }
 
 void IniProfile::write(std::string_view section, std::string_view key, std::string_view value) {
-  key = oneLine(key);
-  value = oneLine(value);
-  const std::string entry = std::string(key) + "=" + std::string(value);
+  const std::string fileValue = inFile(oneLine(value));
+  const std::string entry = inFile(oneLine(key)) + "=" + fileValue;
   const std::optional<Line> header = findSection(section);
   if (!header) {
     appendSection(section, entry);
@@ -118,21 +128,21 @@ void IniProfile::write(std::string_view section, std::string_view key, std::stri
     if (m.type == Meaning::Type::Section) break;
     if (m.type == Meaning::Type::Blank) continue;
     lastEntry = *line;
-    if (!equalIgnoringCp1251Case(m.name, key)) continue;
+    if (!sameName(m.name, oneLine(key))) continue;
     // A line that already says that value is left as it was written; otherwise the key
     // keeps its spelling and gets the new value.
-    if (m.hasValue && unquoted(m.value) == value) return;
-    text_.replace(line->begin, line->end - line->begin,
-                  std::string(m.name) + "=" + std::string(value));
+    if (m.hasValue && unquoted(m.value) == fileValue) return;
+    text_.replace(line->begin, line->end - line->begin, std::string(m.name) + "=" + fileValue);
     return;
   }
   insertAfter(lastEntry, entry);
 }
 
 void IniProfile::appendSection(std::string_view section, const std::string& entry) {
-  if (!text_.empty() && text_.back() != '\n') text_ += text_.back() == '\r' ? "\n" : kLineEnd;
+  if (text_.size() > bodyStart_ && text_.back() != '\n')
+    text_ += text_.back() == '\r' ? "\n" : kLineEnd;
   text_ += "[";
-  text_ += oneLine(section);
+  text_ += inFile(oneLine(section));
   text_ += "]";
   text_ += kLineEnd;
   text_ += entry;

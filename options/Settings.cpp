@@ -1,5 +1,7 @@
 #include "options/Settings.h"
 
+#include <optional>
+
 #include "components/core/NumberText.h"
 #include "components/core/ProgramDirectory.h"
 #include "options/IniProfile.h"
@@ -17,8 +19,7 @@ std::string valueOf(const IniProfile& file, const char* key, const char* default
 }  // namespace
 
 std::string Settings::filePath(bool forSaving) const {
-  return desktop_.settingsDirectory(programDirectory(desktop_.programPath()), forSaving) +
-         kFileName;
+  return desktop_.settingsFile(programDirectory(desktop_.programPath()), kFileName, forSaving);
 }
 
 void Settings::load() {
@@ -29,7 +30,14 @@ void Settings::load() {
 
 void Settings::save() {
   const std::string path = filePath(true);
-  IniProfile file(files_.readWhole(path).value_or(""));
+  // Until the place written has a file, the one read may lie elsewhere (beside a copy that
+  // cannot write there): all of it is carried over.
+  std::optional<std::string> old = files_.readWhole(path);
+  if (!old) {
+    const std::string readPlace = filePath(false);
+    if (readPlace != path) old = files_.readWhole(readPlace);
+  }
+  IniProfile file(old.value_or(""));
   file.write(kSection, kMelodyKey, melody_);
   file.write(kSection, kOnTopKey, onTop_);
   // A file that cannot be written stays as it was; the program closes normally.

@@ -7,8 +7,9 @@
 //
 // The file lies beside the program, or, for a program installed where the user may not
 // write, where the desktop keeps the user's settings; it is read from the place it will be
-// written to. A missing file, section or key gives the default; a file that cannot be
-// written is left as it was.
+// written to (or, until that place has one, from beside a copy that cannot write its folder).
+// A missing file, section or key gives the default; a file that cannot be written is left
+// as it was.
 
 #include <string>
 

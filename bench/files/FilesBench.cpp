@@ -1,8 +1,8 @@
 // Peak resident memory and time of the start-up and closing roads of the user's files, for
-// files of 50 MB that nobody would write by hand: a settings file of line feeds, a melody
-// base of CRs, and one melody of commas. Each case runs in a child process started afresh
-// (the program re-executes itself), so that the peak reported is that case's alone; an
-// empty file gives the program's own share for comparison.
+// files of 15 MB (just under the size above which a file is refused) that nobody would write
+// by hand: a settings file of line feeds, a melody base of CRs, and one melody of commas. Each case
+// runs in a child process started afresh (the program re-executes itself), so that the peak
+// reported is that case's alone; an empty file gives the program's own share for comparison.
 //
 //   zelmo_files_bench [megabytes]
 
@@ -175,6 +175,6 @@ int runAll(const char* self, size_t megabytes) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--case")
     return zelmo::runChild(std::stoul(argv[2]), argv[3]);
-  const size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 50;
+  const size_t megabytes = argc > 1 ? std::stoul(argv[1]) : 15;
   return zelmo::runAll(argv[0], megabytes);
 }

@@ -36,8 +36,14 @@ class Timers {
 
 class Files {
  public:
+  // The largest file read: a melody base or settings file is a few kilobytes, and 16 MB
+  // hold hundreds of thousands of melodies. A larger one is no such file.
+  static constexpr size_t kMaxFileBytes = 16u << 20;
+
   virtual ~Files() = default;
-  // The whole file, or none when it is missing, unreadable or a directory.
+  // The whole file, or none when it is missing, unreadable or a directory. A file larger
+  // than kMaxFileBytes, or one there is no memory for, is none as well, said in one line on
+  // the standard error output.
   virtual std::optional<std::string> readWhole(const std::string& path) const = 0;
   // Replaces the file so that a failure at any moment leaves the old one whole.
   virtual bool replaceWhole(const std::string& path, const std::string& bytes) = 0;
@@ -73,6 +79,14 @@ class Desktop {
   // instead, made first when it is wanted for saving.
   virtual std::string settingsDirectory(const std::string& programDirectory, bool /*forSaving*/) {
     return programDirectory;
+  }
+  // The settings file of that name: in settingsDirectory, except that for reading a desktop
+  // may take the file beside the program while its own place has none yet (a portable copy on
+  // a medium that cannot be written keeps its choice, and the first save moves it). A
+  // desktop tells the user once when the file cannot be saved anywhere.
+  virtual std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                                   bool forSaving) {
+    return settingsDirectory(programDirectory, forSaving) + fileName;
   }
 };
 

@@ -113,6 +113,10 @@ class LinuxDesktop : public testing::TestDesktop {
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override {
     return posix::settingsDirectory(programDirectory, forSaving);
   }
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override {
+    return posix::settingsFile(programDirectory, fileName, forSaving);
+  }
 };
 
 class InstalledSettings : public XdgPlaces {
@@ -145,13 +149,18 @@ TEST_F(InstalledSettings, AChoiceSurvivesARestartThroughTheUsersFile) {
   EXPECT_TRUE(TempDirectory::entries(dir / "program").empty());
 }
 
-TEST_F(InstalledSettings, AFileBesideAnUnwritableProgramIsNotTheOneRead) {
+// A copy on a medium it cannot write keeps the choice it was given there: the file beside it
+// is read while the user's place has none, and carried over into it at the first save.
+TEST_F(InstalledSettings, AFileBesideAnUnwritableProgramIsReadUntilTheUsersPlaceHasOne) {
   testing::writeNative(dir / "program/zelmo.ft", "[save]\r\nмелодия=1\r\n");
   if (!lockProgramDirectory()) GTEST_SKIP() << "no way to make a directory unwritable here";
-  // Read from where it will be written: the user's file, not yet there.
   run(std::nullopt);
-  EXPECT_EQ(loaded, std::vector<int>{4});
-  EXPECT_TRUE(readNative(dir / "home/.config/zelmo/zelmo.ft"));
+  run(3);
+  run(std::nullopt);
+  EXPECT_EQ(loaded, (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ(readNative(dir / "home/.config/zelmo/zelmo.ft"),
+            std::string("[save]\r\nмелодия=3\r\nповерх всех окон=1\r\n"));
+  EXPECT_EQ(readNative(dir / "program/zelmo.ft"), std::string("[save]\r\nмелодия=1\r\n"));
 }
 
 }  // namespace

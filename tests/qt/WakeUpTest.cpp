@@ -3,6 +3,9 @@
 // replaces it, "СТОП", the ringing and closing remove it. With no manager, or one that
 // refuses, the alarm rings as before and says at most one line. The alarm runs on the
 // virtual clock; only the bus's answers are waited for.
+//
+// The stand-in manager also plays the manager's bad days: it answers too late, fails the
+// timer's job after making it, or refuses with a megabyte of terminal escapes.
 
 #include <gmock/gmock.h>
 
@@ -11,9 +14,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QtTestSupport.h"
@@ -64,10 +69,10 @@ class PrivateBus {
 // The stand-in manager's record: one line a call, in the order the calls came.
 class StandInManager {
  public:
-  StandInManager(const QString& address, bool refuses) {
+  StandInManager(const QString& address, const QString& mode) {
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [&] { read(); });
     QStringList arguments{address};
-    if (refuses) arguments << QStringLiteral("refuse");
+    if (!mode.isEmpty()) arguments << mode;
     process_.start(QStringLiteral(ZELMO_STANDIN_MANAGER), arguments);
   }
   ~StandInManager() {
@@ -84,7 +89,8 @@ class StandInManager {
     return QTest::qWaitFor([&] { return !calls.isEmpty() && calls.last() == marker; }, 10000);
   }
 
-  QStringList calls;
+  QStringList calls;        // all but the subscription
+  bool subscribed = false;  // "Subscribe" was called
 
  private:
   void read() {
@@ -92,6 +98,8 @@ class StandInManager {
       const QString line = QString::fromUtf8(process_.readLine()).trimmed();
       if (line == QLatin1String("ready"))
         ready_ = true;
+      else if (line == QLatin1String("Subscribe()"))
+        subscribed = true;
       else
         calls << line;
     }
@@ -101,13 +109,19 @@ class StandInManager {
   bool ready_ = false;
 };
 
-enum class Manager { StandIn, Refusing, None, NoBus };
+enum class Manager { StandIn, Refusing, LongError, Slow, FailingJob, None, NoBus };
 const char* nameOf(Manager m) {
   switch (m) {
     case Manager::StandIn:
       return "StandIn";
     case Manager::Refusing:
       return "Refusing";
+    case Manager::LongError:
+      return "LongError";
+    case Manager::Slow:
+      return "Slow";
+    case Manager::FailingJob:
+      return "FailingJob";
     case Manager::None:
       return "NoManagerOnTheBus";
     case Manager::NoBus:
@@ -129,14 +143,19 @@ class WakeUpOnTheBus : public ::testing::Test {
 
   void build(Manager manager) {
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
-    if (manager == Manager::StandIn || manager == Manager::Refusing) {
-      standIn = std::make_unique<StandInManager>(bus.address, manager == Manager::Refusing);
+    const QString modes[] = {{},
+                             QStringLiteral("refuse"),
+                             QStringLiteral("long-error"),
+                             QStringLiteral("slow"),
+                             QStringLiteral("fail-job")};
+    if (manager != Manager::None && manager != Manager::NoBus) {
+      standIn = std::make_unique<StandInManager>(bus.address, modes[static_cast<int>(manager)]);
       ASSERT_TRUE(standIn->ready());
     }
     const QString address =
         manager == Manager::NoBus ? QStringLiteral("unix:path=/nonexistent/bus") : bus.address;
     wake = std::make_unique<SystemdWakeAlarm>(
-        QDBusConnection::connectToBus(address, connectionName),
+        [address, name = connectionName] { return QDBusConnection::connectToBus(address, name); },
         [&](const std::string& line) { reports.push_back(line); });
     test = std::make_unique<::zelmo::testing::TestPlatform>(nullptr, wake.get());
     test->clock.setNow({2024, 3, 5, 7, 8, 9, 0});
@@ -159,7 +178,13 @@ class WakeUpOnTheBus : public ::testing::Test {
 
   // Sends a marker call after all the alarm asked for, on the same connection, and
   // waits for its answer: the answers to the earlier calls have come then, in order.
+  // The bus is opened off the window thread at the first arming; the calls follow then.
+  void opened() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wake->opening(); }, 10000));
+    QCoreApplication::sendPostedEvents();
+  }
   void settle() {
+    opened();
     const QString marker = QStringLiteral("Settle");
     QDBusConnection::connectToBus(bus.address, connectionName)
         .call(QDBusMessage::createMethodCall(
@@ -201,6 +226,10 @@ TEST_F(WakeUpOnTheBus, StartMakesOneWakingTimerForTheMomentAndStartAgainReplaces
   EXPECT_THAT(made, HasSubstr("(AccuracyUSec, t 1000000)"));
   EXPECT_THAT(made, HasSubstr(".service, [(Description, s "));
   EXPECT_THAT(made, HasSubstr("(ExecStart, a(sasb) [(/bin/true, [/bin/true], false)])"));
+  // Neither the timer nor its service stays among the user's units once done or failed,
+  // and the manager was asked to tell how the job ended.
+  EXPECT_EQ(first.count(QStringLiteral("(CollectMode, s inactive-or-failed)")), 2) << made;
+  EXPECT_TRUE(standIn->subscribed);
 
   setAlarm({2024, 3, 7, 5, 0, 0, 0});
   click("СТАРТ");
@@ -231,6 +260,7 @@ TEST_P(WithdrawnBy, RemovesTheTimerOnce) {
   build(Manager::StandIn);
   setAlarm({2024, 3, 5, 7, 8, 11, 0});
   click("СТАРТ");
+  opened();
   GetParam().act(static_cast<WakeUpOnTheBus&>(*this));
   // A marker arming after it: a second removal would come before it.
   wake->arm({2024, 3, 9, 6, 0, 0, 0});
@@ -288,6 +318,109 @@ TEST_F(WakeUpOnTheBus, AManagerThatRefusesIsToldOfInOneLineAndTheAlarmStillRings
   EXPECT_THAT(reports[0], HasSubstr("Waking the system is not allowed."));
   EXPECT_EQ(reports[0].find('\n'), std::string::npos);
   EXPECT_TRUE(test->windows.boxes().empty());
+}
+
+TEST_F(WakeUpOnTheBus, ATimerTheManagerFailsToStartIsToldOfOnceAndNotWithdrawn) {
+  build(Manager::FailingJob);
+  setAlarm({2024, 3, 5, 7, 8, 11, 0});
+  click("СТАРТ");
+  settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 10000));
+  const QString failed = unitOf(standIn->calls[0]);
+  EXPECT_THAT(reports[0], StartsWith("zelmo: the computer will not wake up for the alarm: "));
+  EXPECT_THAT(reports[0], HasSubstr(failed.toStdString() + " (failed)"));
+  click("СТАРТ");
+  settle();
+  QTest::qWait(50);  // room for the second job's end to arrive
+  test->clock.advance(4000);
+  EXPECT_TRUE(rings());
+  click("СТОП");
+  settle();
+  // Each failed timer is gone: none is withdrawn, and a second failure says no more.
+  ASSERT_EQ(standIn->calls.size(), 2) << standIn->calls.join(QLatin1Char('\n')).toStdString();
+  EXPECT_THAT(standIn->calls[1].toStdString(), StartsWith("StartTransientUnit("));
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(WakeUpOnTheBus, ALongErrorWithControlBytesBecomesOneShortPrintableLine) {
+  build(Manager::LongError);
+  setAlarm({2024, 3, 5, 7, 8, 11, 0});
+  click("СТАРТ");
+  settle();
+  ASSERT_EQ(reports.size(), 1u);
+  const std::string& line = reports[0];
+  EXPECT_LE(line.size(), 300u);
+  EXPECT_THAT(line, HasSubstr("[31mNO [2J ]0;owned"));
+  for (unsigned char c : line) EXPECT_GE(c, 0x20) << "a control byte in the line";
+}
+
+// The manager makes the timer but answers after the call's time is up.
+class SlowManagerWithdrawnBy : public WakeUpOnTheBus,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SlowManagerWithdrawnBy, TheTimerWhoseAnswerCameTooLateIsWithdrawnAllTheSame) {
+  build(Manager::Slow);
+  setAlarm({2024, 3, 6, 6, 0, 0, 0});
+  click("СТАРТ");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wake->opening(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return standIn->calls.size() == 1; }, 10000));
+  // The call's second passes without an answer.
+  QTest::qWait(1300);
+  if (std::string(GetParam()) == "Stop") {
+    click("СТОП");
+  } else {
+    test->windows.mainWindow()->close();
+    scheme.reset();
+    wake.reset();  // closing: the program ends, its alarm with it
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return standIn->calls.size() == 2; }, 10000))
+      << standIn->calls.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(standIn->calls[1],
+            QStringLiteral("StopUnit(ss) %1 replace").arg(unitOf(standIn->calls[0])));
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarm, SlowManagerWithdrawnBy, ::testing::Values("Stop", "Closing"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+// A bus that takes long to open holds nothing up: the arming returns at once, and the alarm
+// rings on its own while the bus is still being opened.
+TEST(WakeUpBusOpening, NeverHoldsTheWindowThread) {
+  std::atomic<bool> release{false};
+  std::atomic<bool> openerDone{false};
+  std::vector<std::string> reports;
+  {
+    SystemdWakeAlarm wake(
+        [&] {
+          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          openerDone = true;
+          return QDBusConnection(QStringLiteral("zelmo-no-bus"));
+        },
+        [&](const std::string& line) { reports.push_back(line); });
+    ::zelmo::testing::TestPlatform test(nullptr, &wake);
+    test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
+    test.windows.pickerStart = test.clock.now();
+    AlarmWindow scheme(test.platform());
+    scheme.start();
+    test.windows.nth(ControlKind::DatePicker, 0)->value = LocalTime{2024, 3, 5, 7, 8, 11, 0};
+    test.windows.nth(ControlKind::TimePicker, 0)->value = LocalTime{2024, 3, 5, 7, 8, 11, 0};
+    test.windows.find(ControlKind::PushButton, "СТАРТ")->click();
+    EXPECT_TRUE(wake.opening());
+    test.clock.advance(4000);
+    EXPECT_EQ(test.windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background,
+              platform::rgb(255, 0, 0));
+    test.windows.find(ControlKind::PushButton, "СТОП")->click();
+    EXPECT_FALSE(openerDone);
+    test.windows.mainWindow()->close();
+  }
+  // The alarm went first; its bus, opened late, is dropped.
+  release = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openerDone.load(); }, 10000));
+  QTest::qWait(20);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(reports.empty());
 }
 
 // The variables that name the user's bus, put back as they were at the end of a test.

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "components/platform/win32/FontCache.h"
 #include "components/platform/win32/RunKey.h"
+#include "components/platform/win32/SettingsPlaces.h"
 #include "components/platform/win32/WideText.h"
 #include "components/platform/win32/Win32Files.h"
 #include "components/platform/win32/Win32Timers.h"
@@ -101,6 +103,71 @@ TEST(Win32Files, ReadOnlyFilesAndDirectoriesAreLeftAlone) {
   EXPECT_FALSE(files.replaceWhole(dir / L"zelmo.ft", "x"));
   EXPECT_FALSE(files.readWhole(""));
   EXPECT_FALSE(files.replaceWhole("", "x"));
+}
+
+TEST(Win32Files, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
+  TempDirectory dir;
+  const std::string settings = dir / L"zelmo.ft";
+  // Left by processes long gone, by this one (saving now, in another thread), and files
+  // that only look alike.
+  const std::wstring own = L"zelmo.ft." + std::to_wstring(GetCurrentProcessId()) + L".9.tmp";
+  for (const std::wstring& name :
+       {std::wstring(L"zelmo.ft.99991.0.tmp"), std::wstring(L"zelmo.ft.99993.12.tmp"), own,
+        std::wstring(L"zelmo.ft.backup.tmp"), std::wstring(L"other.ft.99991.0.tmp")})
+    std::ofstream(dir.path() / name) << "x";
+  ASSERT_TRUE(Win32Files().replaceWhole(settings, "[save]\r\n"));
+  std::set<std::wstring> left;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    left.insert(entry.path().filename().wstring());
+  EXPECT_EQ(left, (std::set<std::wstring>{L"zelmo.ft", own, L"zelmo.ft.backup.tmp",
+                                          L"other.ft.99991.0.tmp"}));
+}
+
+TEST(Win32Files, AFileAboveTheSizeLimitIsRefused) {
+  TempDirectory dir;
+  const fs::path large = dir.path() / L"Speaker.txt";
+  std::ofstream(large) << "";
+  fs::resize_file(large, platform::Files::kMaxFileBytes + 1);
+  EXPECT_FALSE(Win32Files().readWhole(dir / L"Speaker.txt"));
+  fs::resize_file(large, 100);
+  EXPECT_EQ(Win32Files().readWhole(dir / L"Speaker.txt"), std::string(100, '\0'));
+}
+
+// %APPDATA% of the test's own, put back at the end.
+class ApplicationData {
+ public:
+  explicit ApplicationData(const fs::path& place) {
+    wchar_t value[1024];
+    const DWORD n = GetEnvironmentVariableW(L"APPDATA", value, 1024);
+    if (n > 0 && n < 1024) saved_ = value;
+    SetEnvironmentVariableW(L"APPDATA", place.wstring().c_str());
+  }
+  ~ApplicationData() {
+    SetEnvironmentVariableW(L"APPDATA", saved_.empty() ? nullptr : saved_.c_str());
+  }
+
+ private:
+  std::wstring saved_;
+};
+
+TEST(SettingsPlaces, BesideTheProgramWhileItsFolderTakesFilesElseInApplicationData) {
+  TempDirectory dir;
+  fs::create_directories(dir.path() / L"program");
+  ApplicationData appData(dir.path() / L"roaming");
+  const std::string program = dir / L"program\\";
+  for (bool forSaving : {false, true}) EXPECT_EQ(settingsDirectory(program, forSaving), program);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / L"program"), {}), 0)
+      << "the trial leaves no file";
+
+  // A folder where no file can be made (here: one that is not there).
+  const std::string refusing = dir / L"gone\\";
+  const std::string userPlace = dir / L"roaming\\Zelmo\\";
+  fs::create_directories(dir.path() / L"roaming");
+  EXPECT_EQ(settingsDirectory(refusing, false), userPlace);
+  EXPECT_FALSE(fs::exists(dir.path() / L"roaming\\Zelmo")) << "looking makes none";
+  EXPECT_EQ(settingsFile(refusing, "zelmo.ft", true), userPlace + "zelmo.ft");
+  EXPECT_TRUE(fs::is_directory(dir.path() / L"roaming\\Zelmo")) << "made for saving";
+  EXPECT_EQ(settingsFile(refusing, "zelmo.ft", false), userPlace + "zelmo.ft");
 }
 
 // A key of the test's own under the user's Software key, removed at the end.

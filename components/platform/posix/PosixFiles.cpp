@@ -8,9 +8,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <new>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "components/platform/posix/PathText.h"
@@ -52,13 +56,29 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Once for each file: the settings file is read at start and again at closing.
+void sayNotRead(const std::string& path, const char* why) {
+  static std::mutex guard;
+  static std::set<std::string> told;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!told.insert(path).second) return;
+  std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
+}
+
 // Read straight into one buffer of the size the file had when opened, with one byte more to
-// see its end: a file of 50 MB takes 50 MB, not the doubling steps of a growing text.
-std::optional<std::string> readAll(int fd, size_t expected) {
+// see its end: a file of 10 MB takes 10 MB, not the doubling steps of a growing text. A file
+// that grows past the limit while it is read is refused all the same.
+std::optional<std::string> readAll(int fd, size_t expected, const std::string& path) {
   std::string bytes(expected + 1, '\0');
   size_t size = 0;
   for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
+    if (size == bytes.size()) {
+      if (size > platform::Files::kMaxFileBytes) {
+        sayNotRead(path, "it is larger than 16 MB");
+        return std::nullopt;
+      }
+      bytes.resize(bytes.size() * 2);  // it grew meanwhile
+    }
     const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
@@ -79,6 +99,23 @@ struct Target {
   gid_t group = 0;
 };
 
+std::string directoryOf(const std::string& path);
+
+// The file a chain of links ends at, followed link by link: for a link whose target does not
+// exist yet, that target, which the save then creates (the link stays a link).
+std::string endOfLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {  // as many as the system follows itself
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    std::string link(4096, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<size_t>(length) >= link.size()) return path;
+    link.resize(static_cast<size_t>(length));
+    path = link[0] == '/' ? link : directoryOf(path) + "/" + link;
+  }
+  return path;
+}
+
 // None when the target cannot be replaced: it is no regular file, or it may not be
 // written (a read-only file keeps its content, as it would if it were written in place).
 std::optional<Target> examine(const std::string& nativePath) {
@@ -86,6 +123,8 @@ std::optional<Target> examine(const std::string& nativePath) {
   if (char* real = ::realpath(nativePath.c_str(), nullptr)) {
     target.path = real;
     std::free(real);
+  } else if (errno == ENOENT) {
+    target.path = endOfLinks(nativePath);
   }
   struct stat status {};
   if (::stat(target.path.c_str(), &status) != 0) {
@@ -217,6 +256,18 @@ bool renameOver(const std::string& temporary, const std::string& target) {
   return ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
+// The last resort for a file that may be written but has no room for a new file beside it
+// (the target of a link, in a folder the user may not write): the new content over the old, then
+// cut to its length. A failure midway can leave it partly written; there is no other way to save.
+bool writeInPlace(const Target& target, const std::string& bytes) {
+  Descriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.valid()) return false;
+  bool done = writeAll(file.get(), bytes) &&
+              ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(file.get()) == 0;
+  return file.close() && done;
+}
+
 }  // namespace
 
 PosixFiles::PosixFiles() : PosixFiles(renameOver) {}
@@ -231,7 +282,16 @@ std::optional<std::string> PosixFiles::readWhole(const std::string& path) const 
   if (!file.valid()) return std::nullopt;
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return readAll(file.get(), static_cast<size_t>(status.st_size));
+  if (static_cast<uintmax_t>(status.st_size) > kMaxFileBytes) {
+    sayNotRead(native, "it is larger than 16 MB");
+    return std::nullopt;
+  }
+  try {
+    return readAll(file.get(), static_cast<size_t>(status.st_size), native);
+  } catch (const std::bad_alloc&) {
+    sayNotRead(native, "there is not enough memory for it");
+    return std::nullopt;
+  }
 }
 
 bool PosixFiles::replaceWhole(const std::string& path, const std::string& bytes) {
@@ -244,8 +304,15 @@ bool PosixFiles::replaceNative(const std::string& nativePath, const std::string&
   if (!target) return false;
   removeStaleTemporaries(target->path);
   Temporary temporary = createTemporary(*target);
+  const int creationError = errno;
   Descriptor file(temporary.fd);
-  if (!file.valid()) return false;
+  if (!file.valid()) {
+    // Only a file reached through a link: a file of the folder itself is as locked as it.
+    const bool mayNotCreate = creationError == EACCES || creationError == EPERM;
+    struct stat link {};
+    const bool linked = ::lstat(nativePath.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return target->exists && linked && mayNotCreate && writeInPlace(*target, bytes);
+  }
   // Written, on the disk, named, then moved: whatever stops that midway, the old file is
   // whole, and until the last two steps the new one has no name to leave behind.
   bool done = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;

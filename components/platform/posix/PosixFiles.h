@@ -6,7 +6,10 @@
 // file is whole until the new one is complete. The new file keeps the old one's owner, group
 // and permissions where the system lets it (a user cannot give a file to another user: the
 // file then becomes the saving user's), but not its other attributes (extended attributes,
-// ACLs). A link is followed and stays a link. A file with several hard links is detached
+// ACLs). A link is followed and stays a link; a link to a file not there yet makes that file.
+// Where no new file may be made beside a link's target (in a folder the user may not write)
+// but the target itself may be written, it is written in place. A file with several
+// hard links is detached
 // from them: the name replaced holds the new content, and the other names keep the old file
 // as it was. While it is written the new file has no name (where the file system allows it);
 // a temporary file that a killed save still left behind is removed at the next save.

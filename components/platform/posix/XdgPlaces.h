@@ -15,7 +15,16 @@ std::vector<std::string> installedDataDirectories();
 
 // The program's directory while the user may write there, so that a portable copy keeps
 // its settings with it; else $XDG_CONFIG_HOME/zelmo/, made (private to the user) when it is
-// wanted for saving. The program's directory too when no home directory is known.
+// wanted for saving. The program's directory too when no home directory is known. An
+// installed copy (in a prefix's bin/ beside the prefix's share/zelmo/) always keeps them in
+// $XDG_CONFIG_HOME/zelmo/.
 std::string settingsDirectory(const std::string& programDirectory, bool forSaving);
+
+// The settings file of that name in settingsDirectory. For reading, the file beside a
+// portable copy that may not write its folder (a read-only medium) while the user's place has
+// none yet. For saving, a place where it cannot be saved is said once on the standard error
+// output.
+std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                         bool forSaving);
 
 }  // namespace zelmo::posix

@@ -65,4 +65,9 @@ std::string QtDesktop::settingsDirectory(const std::string& programDirectory, bo
   return posix::settingsDirectory(programDirectory, forSaving);
 }
 
+std::string QtDesktop::settingsFile(const std::string& programDirectory,
+                                    const std::string& fileName, bool forSaving) {
+  return posix::settingsFile(programDirectory, fileName, forSaving);
+}
+
 }  // namespace zelmo::qt

@@ -16,6 +16,8 @@ class QtDesktop final : public platform::Desktop {
   bool runEntryExists(const std::string& name, const std::string& programFile) const override;
   std::vector<std::string> sharedDataDirectories() const override;
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override;
 };
 
 }  // namespace zelmo::qt

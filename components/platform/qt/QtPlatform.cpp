@@ -6,6 +6,7 @@
 
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/qt/AccessibleName.h"
+#include "components/platform/posix/SessionBusProbe.h"
 #include "components/platform/qt/DisplayConnection.h"
 #include "components/platform/qt/QtClock.h"
 #include "components/platform/qt/QtDesktop.h"
@@ -17,6 +18,16 @@
 namespace zelmo::qt {
 
 namespace {
+
+// A healthy bus answers within milliseconds; the window must not wait much longer than that.
+constexpr int kBusAnswerDeadlineMs = 500;
+
+// Before the toolkit starts: its accessibility bridge, its theme and the wake-up alarm all
+// connect to the session bus, and a bus that never answers would hold them, and with them
+// the window, for ever.
+struct MuteBusCheck {
+  MuteBusCheck() { posix::keepOffAMuteSessionBus(kBusAnswerDeadlineMs); }
+};
 
 void prepareApplication() {
   // The application sets the user's locale for the C library too; the program formats
@@ -49,6 +60,7 @@ struct QtPlatform::Parts {
   std::string programName;
   int argumentCount = 1;
   char* arguments[2];
+  MuteBusCheck busCheck;
   DisplayConnection connection;
   // Before the application, whose accessibility bridge may ask for its name as it starts.
   struct AccessibleNaming {
@@ -62,7 +74,7 @@ struct QtPlatform::Parts {
   posix::PosixFiles files;
   QtDesktop desktop;
   std::unique_ptr<platform::ToneDevice> tones = tones::makeSystemToneDevice();
-  SystemdWakeAlarm wakeAlarm{SystemdWakeAlarm::userBus()};
+  SystemdWakeAlarm wakeAlarm;
   platform::Platform bundle{windows, timers, clock, files, desktop, *tones, wakeAlarm};
 };
 

@@ -5,9 +5,13 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <utility>
 
+#include "components/platform/qt/BoundedText.h"
 #include "components/platform/qt/UnitProperties.h"
 
 namespace zelmo::qt {
@@ -19,10 +23,14 @@ const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
 const QString kManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
 const QString kDescription = QStringLiteral("Zelmo: wake the computer for the alarm");
 // The manager answers inside milliseconds; a bus that hangs must not hold the program's
-// end for long.
+// end for long. A manager slower than that may still make the timer.
 constexpr int kAnswerTimeoutMs = 1000;
 // Timers are grouped to the minute by default; the alarm wants its second.
 constexpr quint64 kAccuracyUs = 1000000;
+
+// The manager collects a unit once it is inactive or has failed: neither an elapsed nor a
+// failed timer, nor its service, stays among the user's units.
+const QString kCollectMode = QStringLiteral("inactive-or-failed");
 
 QDBusMessage managerCall(const QString& method) {
   return QDBusMessage::createMethodCall(kManager, kManagerPath, kManagerInterface, method);
@@ -42,7 +50,8 @@ UnitProperties timerProperties(const LocalTime& moment) {
           property(QStringLiteral("WakeSystem"), true),
           property(QStringLiteral("AccuracyUSec"), kAccuracyUs),
           // Once elapsed the timer goes away by itself, even if the program is gone.
-          property(QStringLiteral("RemainAfterElapse"), false)};
+          property(QStringLiteral("RemainAfterElapse"), false),
+          property(QStringLiteral("CollectMode"), kCollectMode)};
 }
 
 // The service the timer starts when it elapses: waking the computer was its whole work.
@@ -51,6 +60,7 @@ AuxiliaryUnit idleService(const QString& name) {
   return {name,
           {property(QStringLiteral("Description"), kDescription),
            property(QStringLiteral("Type"), QStringLiteral("oneshot")),
+           property(QStringLiteral("CollectMode"), kCollectMode),
            property(QStringLiteral("ExecStart"), QList<ExecCommand>{{idle, {idle}, false}})}};
 }
 
@@ -64,20 +74,42 @@ bool isAbsence(const QDBusError& error) {
   return kAbsent.contains(error.name());
 }
 
-QString oneLine(QString text) {
-  return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+// A call not answered in time: the manager may have done it all the same.
+bool isUnanswered(const QDBusError& error) {
+  return error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout;
+}
+
+// The results of a finished job that leave the unit as it was asked for, or withdrawn by us.
+bool isSuccess(const QString& jobResult) {
+  return jobResult == QLatin1String("done") || jobResult == QLatin1String("canceled");
 }
 
 }  // namespace
 
-SystemdWakeAlarm::SystemdWakeAlarm(QDBusConnection bus, Report report)
-    : bus_(std::move(bus)),
+// The opening of the bus, shared with the thread that does it: the thread hands the bus
+// over only while the alarm still exists.
+struct SystemdWakeAlarm::Opening {
+  std::mutex mutex;
+  SystemdWakeAlarm* alarm;
+};
+
+SystemdWakeAlarm::SystemdWakeAlarm(BusOpener openBus, Report report)
+    : openBus_(std::move(openBus)),
       report_(std::move(report)),
-      unitStem_(QStringLiteral("zelmo-wake-%1").arg(QCoreApplication::applicationPid())) {
+      unitStem_(QStringLiteral("zelmo-wake-%1").arg(QCoreApplication::applicationPid())),
+      jobs_([&](const QString& unit, const QString& result) { jobRemoved(unit, result); }) {
   registerUnitPropertyTypes();
+  // The job signal comes in on the bus's thread and is queued to the window thread with its
+  // arguments.
+  qRegisterMetaType<QDBusObjectPath>();
 }
 
 SystemdWakeAlarm::~SystemdWakeAlarm() {
+  if (opening_) {
+    // A bus still being opened is left to its thread; nothing was asked on it yet.
+    std::lock_guard<std::mutex> lock(opening_->mutex);
+    opening_->alarm = nullptr;
+  }
   withdraw();
   for (QDBusPendingCallWatcher* watcher : calls_.findChildren<QDBusPendingCallWatcher*>()) {
     QDBusPendingCall call = *watcher;
@@ -87,6 +119,51 @@ SystemdWakeAlarm::~SystemdWakeAlarm() {
 
 void SystemdWakeAlarm::arm(const LocalTime& moment) {
   withdraw();
+  switch (state_) {
+    case BusState::Closed:
+      wanted_ = moment;
+      startOpening();
+      return;
+    case BusState::Opening:
+      wanted_ = moment;
+      return;
+    case BusState::Open:
+      makeTimer(moment);
+      return;
+  }
+}
+
+void SystemdWakeAlarm::startOpening() {
+  state_ = BusState::Opening;
+  opening_ = std::make_shared<Opening>();
+  opening_->alarm = this;
+  std::thread([opening = opening_, open = openBus_] {
+    const QDBusConnection bus = open();
+    std::lock_guard<std::mutex> lock(opening->mutex);
+    SystemdWakeAlarm* alarm = opening->alarm;
+    if (!alarm) return;
+    // The manager sends its job signals only while a client has asked for them.
+    if (bus.isConnected())
+      QDBusConnection(bus).asyncCall(managerCall(QStringLiteral("Subscribe")), kAnswerTimeoutMs);
+    QMetaObject::invokeMethod(
+        &alarm->calls_, [alarm, bus] { alarm->opened(bus); }, Qt::QueuedConnection);
+  }).detach();
+}
+
+void SystemdWakeAlarm::opened(const QDBusConnection& bus) {
+  state_ = BusState::Open;
+  bus_ = bus;
+  // Any sender on the manager's path: naming the manager would make the toolkit look up its
+  // owner with a call that waits for the bus. (The toolkit takes this connection only from
+  // the receiver's own thread.)
+  if (bus_.isConnected())
+    bus_.connect(QString(), kManagerPath, kManagerInterface, QStringLiteral("JobRemoved"), &jobs_,
+                 SLOT(jobRemoved(uint, QDBusObjectPath, QString, QString)));
+  if (const std::optional<LocalTime> moment = std::exchange(wanted_, std::nullopt))
+    makeTimer(*moment);
+}
+
+void SystemdWakeAlarm::makeTimer(const LocalTime& moment) {
   if (!bus_.isConnected()) return;
   const QString name = QStringLiteral("%1-%2").arg(unitStem_).arg(++timersMade_);
   held_ = name + QStringLiteral(".timer");
@@ -97,6 +174,7 @@ void SystemdWakeAlarm::arm(const LocalTime& moment) {
 }
 
 void SystemdWakeAlarm::withdraw() {
+  wanted_.reset();
   if (held_.isEmpty()) return;
   const QString unit = std::exchange(held_, QString());
   QDBusMessage call = managerCall(QStringLiteral("StopUnit"));
@@ -114,12 +192,26 @@ void SystemdWakeAlarm::send(const QDBusMessage& call, const QString& unit) {
 void SystemdWakeAlarm::answered(QDBusPendingCallWatcher& watcher, const QString& unit) {
   watcher.deleteLater();
   if (!watcher.isError()) return;
-  if (!unit.isEmpty() && held_ == unit) held_.clear();
   const QDBusError error = watcher.error();
-  if (isAbsence(error) || reported_) return;
+  // A timer whose making was not answered in time keeps its name, to be withdrawn.
+  if (isUnanswered(error)) return;
+  if (!unit.isEmpty() && held_ == unit) held_.clear();
+  if (isAbsence(error)) return;
+  reportOnce(error.message().isEmpty() ? error.name() : error.message());
+}
+
+void SystemdWakeAlarm::jobRemoved(const QString& unit, const QString& result) {
+  if (!unit.startsWith(unitStem_ + QLatin1Char('-')) || isSuccess(result)) return;
+  // A timer that failed to start is gone (collected): none is left to withdraw.
+  if (held_ == unit) held_.clear();
+  reportOnce(
+      QStringLiteral("the service manager could not start the timer %1 (%2)").arg(unit, result));
+}
+
+void SystemdWakeAlarm::reportOnce(const QString& why) {
+  if (reported_) return;
   reported_ = true;
-  report_("zelmo: the computer will not wake up for the alarm: " +
-          oneLine(error.message().isEmpty() ? error.name() : error.message()).toStdString());
+  report_("zelmo: the computer will not wake up for the alarm: " + boundedLine(why).toStdString());
 }
 
 QDBusConnection SystemdWakeAlarm::userBus() {

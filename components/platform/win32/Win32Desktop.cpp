@@ -1,6 +1,7 @@
 #include "components/platform/win32/Win32Desktop.h"
 
 #include "components/platform/win32/RunKey.h"
+#include "components/platform/win32/SettingsPlaces.h"
 #include "components/platform/win32/WideText.h"
 #include "components/platform/win32/Win32MainWindow.h"
 #include "components/platform/win32/WinApi.h"
@@ -73,6 +74,15 @@ bool Win32Desktop::removeRunEntry(const std::string& name) {
 
 bool Win32Desktop::runEntryExists(const std::string& name, const std::string& programFile) const {
   return runValueExists(name, programFile);
+}
+
+std::string Win32Desktop::settingsDirectory(const std::string& programDirectory, bool forSaving) {
+  return win32::settingsDirectory(programDirectory, forSaving);
+}
+
+std::string Win32Desktop::settingsFile(const std::string& programDirectory,
+                                       const std::string& fileName, bool forSaving) {
+  return win32::settingsFile(programDirectory, fileName, forSaving);
 }
 
 }  // namespace zelmo::win32

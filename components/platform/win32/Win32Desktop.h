@@ -1,6 +1,6 @@
 #pragma once
-// The desktop services of Windows: the program file, window stacking, the shell's "open"
-// and the Run value.
+// The desktop services of Windows: the program file, window stacking, the shell's "open",
+// the Run value and the settings file's place.
 
 #include "components/platform/Services.h"
 
@@ -14,6 +14,9 @@ class Win32Desktop final : public platform::Desktop {
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
   bool removeRunEntry(const std::string& name) override;
   bool runEntryExists(const std::string& name, const std::string& programFile) const override;
+  std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override;
 };
 
 // The full path of the running program file as Windows-1251 text. A path with characters

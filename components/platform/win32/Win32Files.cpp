@@ -1,6 +1,12 @@
 #include "components/platform/win32/Win32Files.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <new>
+#include <set>
+#include <string>
 
 #include "components/platform/win32/WideText.h"
 #include "components/platform/win32/WinApi.h"
@@ -32,13 +38,34 @@ class FileHandle {
   HANDLE handle_;
 };
 
-std::optional<std::string> readAll(HANDLE file) {
+// Once for each file: the settings file is read at start and again at closing.
+void sayNotRead(const std::string& path, const char* why) {
+  static std::mutex guard;
+  static std::set<std::string> told;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!told.insert(path).second) return;
+  std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
+}
+
+// The whole file, refused once it proves larger than the limit, even if it grows while read.
+std::optional<std::string> readAll(HANDLE file, const std::string& path) {
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) &&
+      static_cast<uint64_t>(size.QuadPart) > platform::Files::kMaxFileBytes) {
+    sayNotRead(path, "it is larger than 16 MB");
+    return std::nullopt;
+  }
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(size.QuadPart));
   char buffer[8192];
   for (;;) {
     DWORD n = 0;
     if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return std::nullopt;
     if (n == 0) return bytes;
+    if (bytes.size() + n > platform::Files::kMaxFileBytes) {
+      sayNotRead(path, "it is larger than 16 MB");
+      return std::nullopt;
+    }
     bytes.append(buffer, n);
   }
 }
@@ -60,6 +87,53 @@ bool mayReplace(const std::wstring& target) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
   return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+// The process that made a temporary file of ours for that target ("<target>.<pid>.<n>.tmp"),
+// from its name; 0 for any other name.
+DWORD makerOf(const std::wstring& entry, const std::wstring& targetName) {
+  const std::wstring suffix = L".tmp";
+  if (entry.size() <= targetName.size() + 1 + suffix.size() ||
+      entry.compare(0, targetName.size(), targetName) != 0 || entry[targetName.size()] != L'.' ||
+      entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::wstring numbers = entry.substr(
+      targetName.size() + 1, entry.size() - targetName.size() - 1 - suffix.size());  // pid.n
+  const size_t dot = numbers.find(L'.');
+  if (dot == 0 || dot == std::wstring::npos || dot > 10) return 0;
+  const std::wstring pid = numbers.substr(0, dot), n = numbers.substr(dot + 1);
+  const auto digitsOnly = [](const std::wstring& text) {
+    return !text.empty() && text.find_first_not_of(L"0123456789") == std::wstring::npos;
+  };
+  if (!digitsOnly(pid) || !digitsOnly(n)) return 0;
+  return static_cast<DWORD>(std::stoul(pid));
+}
+
+bool isRunning(DWORD process) {
+  HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (!handle) return GetLastError() != ERROR_INVALID_PARAMETER;  // none of that id
+  DWORD code = 0;
+  const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+  CloseHandle(handle);
+  return running;
+}
+
+// Temporary files of ours that a killed save left beside the target: removed when the
+// process that made them is gone. A running one (another instance saving now) keeps its own.
+void removeStaleTemporaries(const std::wstring& target) {
+  const size_t separator = target.find_last_of(L"\\/");
+  const std::wstring directory =
+      separator == std::wstring::npos ? L"" : target.substr(0, separator + 1);
+  const std::wstring targetName = target.substr(directory.size());
+  WIN32_FIND_DATAW found;
+  HANDLE listing = FindFirstFileW((target + L".*.tmp").c_str(), &found);
+  if (listing == INVALID_HANDLE_VALUE) return;
+  do {
+    const DWORD maker = makerOf(found.cFileName, targetName);
+    if (maker == 0 || maker == GetCurrentProcessId() || isRunning(maker)) continue;
+    DeleteFileW((directory + found.cFileName).c_str());
+  } while (FindNextFileW(listing, &found));
+  FindClose(listing);
 }
 
 // A new file beside the target, with a name no other writer uses.
@@ -95,12 +169,18 @@ std::optional<std::string> Win32Files::readWhole(const std::string& path) const 
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
-  return readAll(file.get());
+  try {
+    return readAll(file.get(), path);
+  } catch (const std::bad_alloc&) {
+    sayNotRead(path, "there is not enough memory for it");
+    return std::nullopt;
+  }
 }
 
 bool Win32Files::replaceWhole(const std::string& path, const std::string& bytes) {
   const std::wstring target = toWide(path);
   if (target.empty() || !mayReplace(target)) return false;
+  removeStaleTemporaries(target);
   std::wstring temporary;
   FileHandle file(createTemporary(target, temporary));
   if (!file.valid()) return false;

@@ -1,6 +1,8 @@
 #pragma once
 // Files on a Windows file system. Paths are Windows-1251 texts, converted to the system's
-// UTF-16 here.
+// UTF-16 here. A replacement writes "<file>.<pid>.<n>.tmp" beside the file and moves it over
+// the file; such a file that a killed save left behind is removed at the next save, once the
+// process that made it is gone.
 
 #include <functional>
 
