@@ -301,6 +301,13 @@ TEST_F(Win32ControlsTest, AFlatButtonDrawsItsFaceFrameAndEdge) {
   EXPECT_EQ(GetPixel(dc, 0, 0), RGB(128, 128, 128));
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(127, 0, 0)) << "a sunken edge while pressed";
   EXPECT_EQ(GetPixel(dc, 178, 28), RGB(255, 0, 0)) << "light below and right: the face is full";
+
+  // At 192 dpi the frame and the edge are two of the monitor's pixels wide.
+  native.changeDpi(192);
+  ASSERT_TRUE(native.onDrawItem(item));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(128, 128, 128)) << "the frame at 192 dpi";
+  EXPECT_EQ(GetPixel(dc, 3, 3), RGB(127, 0, 0)) << "the sunken edge at 192 dpi";
+  EXPECT_EQ(GetPixel(dc, 5, 15), RGB(255, 0, 0)) << "the face at 192 dpi";
   DeleteDC(dc);
   DeleteObject(bitmap);
 }
@@ -323,19 +330,103 @@ TEST_F(Win32ControlsTest, TheEndOfTheSessionClosesTheWindowAsACloseWould) {
 }
 
 // The handle travels through the scheme as a 32-bit integer.
+// Asked while hidden, as at start-up, and with the date picker's pop-ups owned by the window.
 TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
-  window->show();
+  auto date = windows.createPicker(*window, platform::PickerKind::Date);
+  date->setBounds({9, 14, 90, 21});
   HWND top = windowOf(*window);
   Win32Desktop desktop;
   desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
-  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  window->show();
+  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) << "after start";
   desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
   EXPECT_FALSE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
+  EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) << "ticked again";
+  desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
   RECT outer{};
   GetWindowRect(top, &outer);
   EXPECT_EQ(outer.left, 20);
   EXPECT_EQ(outer.top, 105);
   EXPECT_EQ(outer.right - outer.left, 423);
+}
+
+int iconWidthOf(HWND window, WPARAM which) {
+  ICONINFO info{};
+  if (!GetIconInfo(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0)), &info))
+    return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+int fontHeightOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return -font.lfHeight;
+}
+
+// Moved to a monitor of 192 dpi, the window takes the place the system suggests and every
+// place, size and font of the layout twice as large; the scheme goes on seeing the layout's
+// sizes, and the painter its pixels. Back at 96 dpi all is as it was.
+TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
+  auto box = windows.createGroupBox(*window);
+  box->setBounds({5, 5, 163, 50});
+  auto label = windows.createLabel(*box, {false, platform::Align::Center});
+  label->setFont(font(24, true, {}));
+  label->setBounds({5, 12, 155, 35});
+  auto digits = windows.createPainted(*box);
+  digits->setBounds({5, 12, 155, 35});
+  platform::Rect painted{};
+  digits->onPaint([&](platform::Canvas& canvas) {
+    painted = {0, 0, canvas.width(), canvas.height()};
+    canvas.fillRect({0, 0, 10, 10}, rgb(0, 0, 255));
+  });
+  window->setProgramIcon();
+  window->show();
+  HWND top = windowOf(*window);
+  RECT client96{};
+  GetClientRect(top, &client96);
+  const int icon96 = iconWidthOf(top, ICON_BIG);
+  const int smallIcon96 = iconWidthOf(top, ICON_SMALL);
+
+  struct Case {
+    UINT dpi;
+    RECT suggested;
+  } cases[] = {{192, {40, 210, 880, 600}}, {96, {20, 105, 443, 288}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    const int scale = static_cast<int>(c.dpi / 96);
+    SendMessageW(top, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                 reinterpret_cast<LPARAM>(&c.suggested));
+    RECT outer{};
+    GetWindowRect(top, &outer);
+    EXPECT_EQ(outer.left, c.suggested.left);
+    EXPECT_EQ(outer.top, c.suggested.top);
+    RECT client{};
+    GetClientRect(top, &client);
+    EXPECT_EQ(client.right, scale * client96.right);
+    EXPECT_EQ(client.bottom, scale * client96.bottom);
+    EXPECT_EQ(window->outerWidth(), 423);
+    EXPECT_EQ(window->outerHeight(), 183);
+
+    const platform::Rect boxAt = boundsOf(windowOf(*box));
+    EXPECT_EQ(boxAt.left, 5 * scale);
+    EXPECT_EQ(boxAt.width, 163 * scale);
+    const platform::Rect labelAt = boundsOf(windowOf(*label));
+    EXPECT_EQ(labelAt.top, 12 * scale);
+    EXPECT_EQ(labelAt.height, 35 * scale);
+    EXPECT_EQ(fontHeightOf(windowOf(*label)), platform::characterHeight(24, c.dpi));
+    EXPECT_EQ(iconWidthOf(top, ICON_BIG), scale * icon96);
+    EXPECT_EQ(iconWidthOf(top, ICON_SMALL), scale * smallIcon96);
+
+    painted = {};
+    RedrawWindow(windowOf(*digits), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(painted.width, 155) << "the painter sees the layout's pixels";
+    EXPECT_EQ(painted.height, 35);
+  }
 }
 
 TEST_F(Win32ControlsTest, ClosingTellsTheSchemeOnceAndEndsTheLoop) {

@@ -4,6 +4,10 @@
 // there.
 //
 //   window <title>                  "left top width height clientLeft clientTop"
+//   topmost <title>                 "topmost 1" when the window has WS_EX_TOPMOST, else 0
+//   dpi <title>                     the dots per inch the window is drawn for
+//   bounds <title> <class> <n>      "left top width height" of that descendant in the
+//                                   window's client area
 //   click <title> <caption>         clicks the button or check box with that caption
 //   text <title> <class> <n>        the text of the n-th (from 0) descendant of that class
 //   find <title> <prefix>           the first descendant text that starts with the prefix
@@ -12,6 +16,10 @@
 //   press <title> <class> <n> <x> <y>  a mouse click at x, y inside that descendant
 //   box <title>                     a message box: "owner <owner title>" and its text; OK
 //   close <title>                   asks the window to close
+//   place <title> <prefix>         "left top width height" of the first descendant whose
+//                                   text starts with the prefix
+//   version <file>                  the file's version resource: the numbers, then each text
+//                                   as "name=value"
 
 #include <windows.h>
 // clang-format off: after windows.h
@@ -107,6 +115,21 @@ int fail(const char* what) {
   return 1;
 }
 
+int topmost(HWND top) {
+  const bool on = (GetWindowLongPtrW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  std::printf("topmost %d\n", on ? 1 : 0);
+  return 0;
+}
+
+int bounds(HWND top, HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&rect), 2);
+  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+              rect.bottom - rect.top);
+  return 0;
+}
+
 int window(HWND top) {
   RECT outer{};
   GetWindowRect(top, &outer);
@@ -175,20 +198,59 @@ int box(const std::wstring& title) {
   return 0;
 }
 
+// The texts of the first translation that the resource names.
+int version(const wchar_t* file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+  if (size == 0) return fail("no version resource");
+  std::vector<char> data(size);
+  if (!GetFileVersionInfoW(file, 0, size, data.data())) return fail("the version does not read");
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
+    return fail("no fixed version");
+  std::printf("file %u.%u.%u.%u product %u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
+              LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+              LOWORD(fixed->dwFileVersionLS), HIWORD(fixed->dwProductVersionMS),
+              LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS),
+              LOWORD(fixed->dwProductVersionLS));
+  WORD* translation = nullptr;
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&translation), &length) ||
+      length < 4)
+    return fail("no translation");
+  wchar_t block[64];
+  std::swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
+  for (const wchar_t* name : {L"FileDescription", L"ProductName", L"FileVersion", L"ProductVersion",
+                              L"LegalCopyright", L"OriginalFilename", L"CompanyName"}) {
+    wchar_t* value = nullptr;
+    const std::wstring path = std::wstring(block) + name;
+    if (VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
+      print(std::wstring(name) + L"=" + value);
+  }
+  return 0;
+}
+
 int run(int argc, wchar_t** argv) {
   if (argc < 3) return fail("usage: zelmo-driver <command> <title> ...");
   const std::wstring command = argv[1];
   const std::wstring title = argv[2];
   if (command == L"box") return box(title);
+  if (command == L"version") return version(argv[2]);
   HWND top = topWindow(nullptr, title);
   if (!top) return fail("no window with that title");
   if (command == L"window") return window(top);
+  if (command == L"topmost") return topmost(top);
+  if (command == L"dpi") {
+    std::printf("%u\n", GetDpiForWindow(top));
+    return 0;
+  }
   if (command == L"close") return PostMessageW(top, WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"items") return items(top);
   if (command == L"click" && argc == 4) return click(top, argv[3]);
   if (command == L"checked" && argc == 4) return checked(top, argv[3]);
   if (command == L"choose" && argc == 4) return choose(top, _wtoi(argv[3]));
-  if (command == L"find" && argc == 4) {
+  if ((command == L"find" || command == L"place") && argc == 4) {
     const std::wstring prefix = argv[3];
     HWND found = waitFor([&] {
       for (HWND child : descendants(top)) {
@@ -197,12 +259,15 @@ int run(int argc, wchar_t** argv) {
       return HWND{};
     });
     if (!found) return fail("no text with that beginning");
+    if (command == L"place") return bounds(top, found);
     print(textOf(found));
     return 0;
   }
-  if ((command == L"text" && argc == 5) || (command == L"press" && argc == 7)) {
+  if ((command == L"text" && argc == 5) || (command == L"press" && argc == 7) ||
+      (command == L"bounds" && argc == 5)) {
     HWND control = waitFor([&] { return descendant(top, argv[3], _wtoi(argv[4])); });
     if (!control) return fail("no such control");
+    if (command == L"bounds") return bounds(top, control);
     if (command == L"press") return press(control, _wtoi(argv[5]), _wtoi(argv[6]));
     print(textOf(control));
     return 0;

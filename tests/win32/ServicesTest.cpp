@@ -289,22 +289,31 @@ TEST(ProgramPath, NamesTheRunningProgramFileWithBlanksAndCyrillicLetters) {
   EXPECT_EQ(contentOf(answer), fromWide(copy.wstring()));
 }
 
-TEST(Fonts, TheClassicFaceAtItsOwnSizesAndAScalableOneElsewhere) {
+// The classic face is drawn in an outline face with a bold of its own (Arial, or what wine
+// gives for it), at the character height of the monitor's resolution: an outline's height
+// may round to the next pixel.
+TEST(Fonts, TheClassicFaceInAnOutlineFaceAtTheHeightOfTheMonitorsResolution) {
   HDC dc = CreateCompatibleDC(nullptr);
   struct Case {
     int points;
     bool bold;
-  } cases[] = {{8, false}, {8, true}, {24, true}, {6, false}};
+    UINT dpi;
+  } cases[] = {{8, false, 96},  {8, true, 96},   {24, true, 96}, {6, false, 96},
+               {6, false, 192}, {24, true, 192}, {8, true, 144}};
   for (const Case& c : cases) {
     platform::Font font;
     font.points = c.points;
     font.bold = c.bold;
-    SelectObject(dc, fontFor(font));
+    SelectObject(dc, fontFor(font, c.dpi));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const int height = platform::characterHeight(c.points, GetDeviceCaps(dc, LOGPIXELSY));
-    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, height) << c.points << " pt";
-    EXPECT_EQ(fontFor(font), fontFor(font)) << "made once";
+    const std::string what = std::to_string(c.points) + " pt at " + std::to_string(c.dpi) + " dpi";
+    EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading,
+                platform::characterHeight(c.points, static_cast<int>(c.dpi)), 1)
+        << what;
+    EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_TRUETYPE) << what;
+    EXPECT_EQ(metrics.tmWeight >= FW_BOLD, c.bold) << what;
+    EXPECT_EQ(fontFor(font, c.dpi), fontFor(font, c.dpi)) << "made once";
   }
   DeleteDC(dc);
 }

@@ -7,7 +7,7 @@
 
 namespace zelmo::win32 {
 
-// The font's character height comes from the screen's vertical dots per inch.
-HFONT fontFor(const platform::Font& font);
+// The font at its character height on a monitor of that many dots per inch.
+HFONT fontFor(const platform::Font& font, UINT dpi);
 
 }  // namespace zelmo::win32

@@ -1,6 +1,7 @@
 #pragma once
 // Painting an owner-drawn control on a device context: solid rectangles and polygons, the
-// pixels whose centres lie inside (even-odd), no outline.
+// pixels whose centres lie inside (even-odd), no outline. The painter works in pixels of the
+// 96 dpi layout; every corner is drawn at the monitor's dots per inch.
 
 #include "components/platform/Controls.h"
 #include "components/platform/win32/WinApi.h"
@@ -9,7 +10,8 @@ namespace zelmo::win32 {
 
 class GdiCanvas final : public platform::Canvas {
  public:
-  GdiCanvas(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) {}
+  // width, height: the device context's, in its own pixels.
+  GdiCanvas(HDC dc, int width, int height, UINT dpi);
 
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -20,6 +22,7 @@ class GdiCanvas final : public platform::Canvas {
   HDC dc_;
   int width_;
   int height_;
+  UINT dpi_;
 };
 
 }  // namespace zelmo::win32

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "components/platform/win32/Dpi.h"
 #include "components/platform/win32/FontCache.h"
 #include "components/platform/win32/WideText.h"
 
@@ -58,7 +59,7 @@ bool NativeControl::routeToChild(UINT message, WPARAM wParam, LPARAM lParam, LRE
   }
 }
 
-NativeControl::NativeControl(HWND window) : window_(window) {
+NativeControl::NativeControl(HWND window) : window_(window), dpi_(dpiOf(window)) {
   if (!window_) return;
   controls()[window_] = this;
   classProcedure_ = reinterpret_cast<WNDPROC>(
@@ -93,10 +94,25 @@ void NativeControl::applyBackground(platform::Color color) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
+void NativeControl::applyBounds(const platform::Rect& bounds) {
+  bounds_ = bounds;
+  MoveWindow(window_, toDevice(bounds.left, dpi_), toDevice(bounds.top, dpi_),
+             toDevice(std::max(0, bounds.width), dpi_), toDevice(std::max(0, bounds.height), dpi_),
+             TRUE);
+}
+
 void NativeControl::applyFont(const platform::Font& font) {
+  fontAsked_ = font;
   textColor_ = font.color;
-  font_ = fontFor(font);
+  font_ = fontFor(font, dpi_);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void NativeControl::changeDpi(UINT dpi) {
+  dpi_ = dpi;
+  if (fontAsked_) applyFont(*fontAsked_);
+  if (bounds_) applyBounds(*bounds_);
   InvalidateRect(window_, nullptr, TRUE);
 }
 

@@ -34,6 +34,12 @@ class NativeControl {
   // The text and background colours for painting the control; null for the system's.
   HBRUSH colorsFor(HDC dc) const;
 
+  // The monitor's dots per inch that the control is drawn for.
+  UINT dpi() const { return dpi_; }
+  // The window has moved to a monitor of other dots per inch: the control takes the font
+  // and the place of its layout at the new resolution.
+  virtual void changeDpi(UINT dpi);
+
  protected:
   explicit NativeControl(HWND window);
 
@@ -41,6 +47,8 @@ class NativeControl {
   virtual bool onMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
   void applyBackground(platform::Color color);
+  // The place inside the parent in pixels of the 96 dpi layout, kept for a change of monitor.
+  void applyBounds(const platform::Rect& bounds);
   void applyFont(const platform::Font& font);
   void applyText(const std::string& text);
   std::optional<platform::Color> background() const { return background_; }
@@ -59,6 +67,9 @@ class NativeControl {
   platform::Color textColor_;
   HFONT font_ = nullptr;
   std::string text_;  // every window is made without text
+  UINT dpi_;
+  std::optional<platform::Rect> bounds_;
+  std::optional<platform::Font> fontAsked_;
 };
 
 // A child window of one of the system's classes (or of the backend's own), visible, inside
@@ -74,10 +85,7 @@ class WindowControl : public Interface, public NativeControl {
  public:
   explicit WindowControl(HWND window) : NativeControl(window) {}
 
-  void setBounds(const platform::Rect& bounds) override {
-    MoveWindow(window(), bounds.left, bounds.top, std::max(0, bounds.width),
-               std::max(0, bounds.height), TRUE);
-  }
+  void setBounds(const platform::Rect& bounds) override { applyBounds(bounds); }
   void setBackground(platform::Color color) override { applyBackground(color); }
   void setFont(const platform::Font& font) override { applyFont(font); }
   // Controls without a caption ignore it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "components/platform/win32/Dpi.h"
+
 namespace zelmo::win32 {
 
 namespace {
@@ -14,13 +16,18 @@ COLORREF scaled(platform::Color face, int percent) {
              channel(platform::blueOf(face)));
 }
 
-void drawLine(HDC dc, COLORREF color, POINT from, POINT to) {
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  HGDIOBJ previous = SelectObject(dc, pen);
-  MoveToEx(dc, from.x, from.y, nullptr);
-  LineTo(dc, to.x, to.y);
-  SelectObject(dc, previous);
-  DeleteObject(pen);
+void fill(HDC dc, COLORREF color, const RECT& area) {
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
+
+// A frame of that many pixels just inside the rectangle.
+void frame(HDC dc, COLORREF color, const RECT& r, int pixel) {
+  fill(dc, color, {r.left, r.top, r.right, r.top + pixel});
+  fill(dc, color, {r.left, r.bottom - pixel, r.right, r.bottom});
+  fill(dc, color, {r.left, r.top, r.left + pixel, r.bottom});
+  fill(dc, color, {r.right - pixel, r.top, r.right, r.bottom});
 }
 
 std::wstring captionOf(HWND button) {
@@ -47,17 +54,16 @@ bool Win32FlatButton::onDrawItem(const DRAWITEMSTRUCT& item) {
   HBRUSH faceBrush = CreateSolidBrush(toColorRef(face()));
   FillRect(dc, &all, faceBrush);
   DeleteObject(faceBrush);
-  HBRUSH frameBrush = CreateSolidBrush(toColorRef(frame_));
-  FrameRect(dc, &all, frameBrush);
-  DeleteObject(frameBrush);
+  const int pixel = std::max(1, toDevice(1, dpi()));
+  frame(dc, toColorRef(frame_), all, pixel);
 
-  RECT inside{all.left + 1, all.top + 1, all.right - 1, all.bottom - 1};
+  RECT inside{all.left + pixel, all.top + pixel, all.right - pixel, all.bottom - pixel};
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  if (pressed || hot_) drawEdge(dc, inside, pressed);
+  if (pressed || hot_) drawEdge(dc, inside, pressed, pixel);
 
   // A pressed caption moves down and right by a pixel, as if pushed in.
   RECT caption = inside;
-  if (pressed) OffsetRect(&caption, 1, 1);
+  if (pressed) OffsetRect(&caption, pixel, pixel);
   HGDIOBJ previousFont = font() ? SelectObject(dc, font()) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, toColorRef(textColor()));
@@ -67,7 +73,8 @@ bool Win32FlatButton::onDrawItem(const DRAWITEMSTRUCT& item) {
   if (previousFont) SelectObject(dc, previousFont);
 
   if (item.itemState & ODS_FOCUS) {
-    RECT focus{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
+    RECT focus{inside.left + pixel, inside.top + pixel, inside.right - pixel,
+               inside.bottom - pixel};
     DrawFocusRect(dc, &focus);
   }
   return true;
@@ -81,17 +88,15 @@ platform::Color Win32FlatButton::face() const {
 }
 
 // Light above and left, dark below and right for a raised edge; the other way when sunken.
-void Win32FlatButton::drawEdge(HDC dc, RECT inside, bool sunken) const {
+void Win32FlatButton::drawEdge(HDC dc, RECT inside, bool sunken, int pixel) const {
   const COLORREF light = scaled(face(), 160);
   const COLORREF dark = scaled(face(), 50);
-  const POINT topLeft{inside.left, inside.top};
-  const POINT topRight{inside.right - 1, inside.top};
-  const POINT bottomLeft{inside.left, inside.bottom - 1};
-  const POINT bottomRight{inside.right - 1, inside.bottom - 1};
-  drawLine(dc, sunken ? dark : light, topLeft, {topRight.x + 1, topRight.y});
-  drawLine(dc, sunken ? dark : light, topLeft, {bottomLeft.x, bottomLeft.y + 1});
-  drawLine(dc, sunken ? light : dark, bottomLeft, {bottomRight.x + 1, bottomRight.y});
-  drawLine(dc, sunken ? light : dark, topRight, {bottomRight.x, bottomRight.y + 1});
+  const COLORREF upperLeft = sunken ? dark : light;
+  const COLORREF lowerRight = sunken ? light : dark;
+  fill(dc, upperLeft, {inside.left, inside.top, inside.right, inside.top + pixel});
+  fill(dc, upperLeft, {inside.left, inside.top, inside.left + pixel, inside.bottom});
+  fill(dc, lowerRight, {inside.left, inside.bottom - pixel, inside.right, inside.bottom});
+  fill(dc, lowerRight, {inside.right - pixel, inside.top, inside.right, inside.bottom});
 }
 
 bool Win32FlatButton::onMessage(UINT message, WPARAM, LPARAM, LRESULT&) {

@@ -21,7 +21,8 @@ class Win32FlatButton final : public WindowControl<platform::Button> {
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void setHot(bool hot);
   platform::Color face() const;
-  void drawEdge(HDC dc, RECT inside, bool sunken) const;
+  // The edge is a layout pixel wide: as many of the monitor's pixels as its scale.
+  void drawEdge(HDC dc, RECT inside, bool sunken, int pixel) const;
 
   platform::Color frame_;
   std::function<void()> onClick_;

@@ -6,8 +6,11 @@ namespace zelmo::win32 {
 
 namespace {
 
+// One line that never wraps: a fixed label narrower than its text (the big time digits in a
+// wider face) shows its middle, as a centred line does, rather than an empty first line.
 DWORD labelStyle(const platform::LabelStyle& style) {
-  return SS_NOPREFIX | (style.align == platform::Align::Center ? SS_CENTER : SS_LEFT);
+  return SS_NOPREFIX |
+         (style.align == platform::Align::Center ? SS_CENTER | SS_CENTERIMAGE : SS_LEFTNOWORDWRAP);
 }
 
 // The width of the text in the label's font, and the height of a line, also for an empty
@@ -45,6 +48,11 @@ void Win32Label::setFont(const platform::Font& font) {
 
 void Win32Label::setText(const std::string& text) {
   applyText(text);
+  fitToText();
+}
+
+void Win32Label::changeDpi(UINT dpi) {
+  WindowControl::changeDpi(dpi);
   fitToText();
 }
 

@@ -11,6 +11,7 @@ class Win32Label final : public WindowControl<platform::Control> {
   void setBounds(const platform::Rect& bounds) override;
   void setFont(const platform::Font& font) override;
   void setText(const std::string& text) override;
+  void changeDpi(UINT dpi) override;
 
  private:
   void fitToText();

@@ -1,5 +1,8 @@
 #include "components/platform/win32/Win32MainWindow.h"
 
+#include <vector>
+
+#include "components/platform/win32/Dpi.h"
 #include "components/platform/win32/WindowClasses.h"
 
 namespace zelmo::win32 {
@@ -24,6 +27,30 @@ RECT outerRect(HWND window) {
   return rect;
 }
 
+RECT clientRect(HWND window) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  return rect;
+}
+
+// What the frame and caption add to the client area now, in the window's own pixels.
+SIZE deviceFrame(HWND window) {
+  const RECT outer = outerRect(window);
+  const RECT client = clientRect(window);
+  return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+void notifyChildren(HWND parent, UINT dpi) {
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM dpi) {
+        if (NativeControl* control = NativeControl::of(child))
+          control->changeDpi(static_cast<UINT>(dpi));
+        return TRUE;
+      },
+      static_cast<LPARAM>(dpi));
+}
+
 }  // namespace
 
 Win32MainWindow::Win32MainWindow(std::function<void()> closed)
@@ -39,29 +66,100 @@ void Win32MainWindow::setBounds(const platform::Rect& bounds) {
 }
 
 void Win32MainWindow::setPosition(int left, int top) {
-  SetWindowPos(window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window(), nullptr, toDevice(left, dpi()), toDevice(top, dpi()), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The left and top edges stay where they are.
 void Win32MainWindow::setOuterSize(int width, int height) {
+  const SIZE frame = layoutFrame();
+  clientWidth_ = std::max(0, width - static_cast<int>(frame.cx));
+  clientHeight_ = std::max(0, height - static_cast<int>(frame.cy));
+  resizeClient();
+}
+
+SIZE Win32MainWindow::layoutFrame() const {
+  return frameSize(kStyle, kExtendedStyle, kDesignDpi);
+}
+
+void Win32MainWindow::resizeClient() {
+  const SIZE frame = deviceFrame(window());
+  const int width = toDevice(clientWidth_, dpi()) + static_cast<int>(frame.cx);
+  const int height = toDevice(clientHeight_, dpi()) + static_cast<int>(frame.cy);
   SetWindowPos(window(), nullptr, 0, 0, std::max(1, width), std::max(1, height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int Win32MainWindow::outerWidth() const {
-  const RECT rect = outerRect(window());
-  return rect.right - rect.left;
+  return toLayout(clientRect(window()).right, dpi()) + static_cast<int>(layoutFrame().cx);
 }
 
 int Win32MainWindow::outerHeight() const {
-  const RECT rect = outerRect(window());
-  return rect.bottom - rect.top;
+  return toLayout(clientRect(window()).bottom, dpi()) + static_cast<int>(layoutFrame().cy);
 }
 
+void Win32MainWindow::setTopmost(bool topmost) {
+  topmost_ = topmost;
+  if (IsWindowVisible(window())) applyTopmost();
+}
+
+namespace {
+
+std::vector<HWND> ownedWindows(HWND owner) {
+  struct Search {
+    HWND owner;
+    std::vector<HWND> found;
+  } search{owner, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND candidate, LPARAM context) {
+        auto* search = reinterpret_cast<Search*>(context);
+        if (GetWindow(candidate, GW_OWNER) == search->owner) search->found.push_back(candidate);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return std::move(search.found);
+}
+
+bool hasTopmostStyle(HWND window) {
+  return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+}  // namespace
+
+// The system takes the owned pop-ups (the date picker's hidden calendar among them) along
+// with the window. Wine then puts the window after the last of them and, the next window
+// not being topmost, leaves it not topmost. Where the window's style does not show the
+// change, the pop-ups are let go for the window's own move and then follow it.
+void Win32MainWindow::applyTopmost() {
+  HWND after = topmost_ ? HWND_TOPMOST : HWND_NOTOPMOST;
+  constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window(), after, 0, 0, 0, 0, kFlags);
+  if (hasTopmostStyle(window()) == topmost_) return;
+  const std::vector<HWND> owned = ownedWindows(window());
+  for (HWND popup : owned) SetWindowLongPtrW(popup, GWLP_HWNDPARENT, 0);
+  SetWindowPos(window(), after, 0, 0, 0, 0, kFlags);
+  for (HWND popup : owned) {
+    SetWindowLongPtrW(popup, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(window()));
+    SetWindowPos(popup, after, 0, 0, 0, 0, kFlags | SWP_NOOWNERZORDER);
+  }
+}
+
+// The controls first, then the window's own client area at the new resolution, at the place
+// that the system suggests.
+void Win32MainWindow::changeDpi(UINT dpi) {
+  WindowControl::changeDpi(dpi);
+  notifyChildren(window(), dpi);
+  resizeClient();
+  if (hasProgramIcon_) setProgramIcon();
+}
+
+// The icons at the sizes of the monitor's dots per inch, made again on a change of monitor.
 void Win32MainWindow::setProgramIcon() {
+  hasProgramIcon_ = true;
   HINSTANCE program = GetModuleHandleW(nullptr);
-  const int small = GetSystemMetrics(SM_CXSMICON);
-  const int large = GetSystemMetrics(SM_CXICON);
+  const int small = systemMetric(SM_CXSMICON, dpi());
+  const int large = systemMetric(SM_CXICON, dpi());
   HANDLE smallIcon = LoadImageW(program, L"ICON0", IMAGE_ICON, small, small, LR_SHARED);
   HANDLE largeIcon = LoadImageW(program, L"ICON0", IMAGE_ICON, large, large, LR_SHARED);
   if (smallIcon)
@@ -73,6 +171,7 @@ void Win32MainWindow::setProgramIcon() {
 // field, outside the small window.
 void Win32MainWindow::show() {
   ShowWindow(window(), SW_SHOWNORMAL);
+  if (topmost_) applyTopmost();
   UpdateWindow(window());
 }
 
@@ -99,6 +198,15 @@ bool Win32MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
       GetClientRect(window(), &client);
       FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
       result = 1;
+      return true;
+    }
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      if (suggested)
+        SetWindowPos(window(), nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      changeDpi(HIWORD(wParam));
+      result = 0;
       return true;
     }
     case WM_CLOSE:

@@ -54,7 +54,7 @@ void Win32Painted::paint() {
     HGDIOBJ previous = SelectObject(memory, bitmap);
     FillRect(memory, &client,
              backgroundBrush() ? backgroundBrush() : GetSysColorBrush(COLOR_BTNFACE));
-    GdiCanvas canvas(memory, width, height);
+    GdiCanvas canvas(memory, width, height, dpi());
     if (painter_) painter_(canvas);
     BitBlt(screen, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
