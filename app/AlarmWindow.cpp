@@ -59,6 +59,9 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       autostart_(platform.desktop, errorBox_),
       onTopTool_(platform.desktop),
       linkOpener_(platform.desktop, kPublisherPage) {
+  // Where the desktop keeps the stacking to itself, the on-top box says so and how to do it.
+  if (const std::string note = platform.desktop.stackingNote(); !note.empty())
+    onTopBox_.setToolTip(note);
   wireTimeDisplay();
   wireAlarm();
   wireMelodies();

@@ -22,6 +22,9 @@ class CheckBox : public ControlPoints {
   CheckBox(platform::Windows& windows, platform::Container& parent, const Look& look)
       : CheckBox(windows.createCheckBox(parent), look) {}
 
+  // A note shown while the pointer rests on the box.
+  void setToolTip(const std::string& text) { box_->setToolTip(text); }
+
  private:
   CheckBox(std::unique_ptr<platform::CheckBox> box, const Look& look)
       : ControlPoints(*box), box_(std::move(box)) {

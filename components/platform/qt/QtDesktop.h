@@ -10,10 +10,14 @@ class QtDesktop final : public platform::Desktop {
  public:
   std::string programPath() const override;
   void setTopmost(int64_t windowHandle, bool topmost) override;
+  std::string stackingNote() const override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
   std::vector<std::string> sharedDataDirectories() const override;
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+
+ private:
+  bool toldStackingLimit_ = false;
 };
 
 }  // namespace zelmo::qt

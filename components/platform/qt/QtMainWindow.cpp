@@ -16,6 +16,17 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
+// The widest real decoration: borders of a few pixels, a caption bar of a few tens. A window
+// manager that publishes no frame extents (weston's, on XWayland) leaves the toolkit to take
+// the frame window's size, drop shadow included, which would squeeze the client to nothing.
+constexpr int kWidestBorder = 16;
+constexpr int kTallestCaption = 48;
+
+bool isDecoration(const QMargins& frame) {
+  return frame.left() <= kWidestBorder && frame.right() <= kWidestBorder &&
+         frame.bottom() <= kWidestBorder && frame.top() <= kTallestCaption;
+}
+
 }  // namespace
 
 MainWindowWidget::MainWindowWidget() : QWidget(nullptr, kFrame) {}
@@ -128,7 +139,8 @@ void QtMainWindow::learnFrame() {
   const QRect inner = widget->geometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  if (frame == frame_) return;
+  // A frame no decoration has is not trusted: the window keeps the frame it knew.
+  if (frame == frame_ || !isDecoration(frame)) return;
   frame_ = frame;
   applyOuterSize();
 }

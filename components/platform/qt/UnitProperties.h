@@ -24,7 +24,7 @@ struct AuxiliaryUnit {
 };
 
 struct CalendarTrigger {
-  QString base;  // "OnCalendar"
+  QString base;      // "OnCalendar"
   QString calendar;  // a calendar time, "2026-12-31 06:30:15"
 };
 

@@ -43,6 +43,7 @@ class NativeControl {
   void applyBackground(platform::Color color);
   void applyFont(const platform::Font& font);
   void applyText(const std::string& text);
+  void applyToolTip(const std::string& text);
   std::optional<platform::Color> background() const { return background_; }
   platform::Color textColor() const { return textColor_; }
   HBRUSH backgroundBrush() const { return brush_; }
@@ -58,7 +59,9 @@ class NativeControl {
   HBRUSH brush_ = nullptr;
   platform::Color textColor_ = 0;
   HFONT font_ = nullptr;
-  std::string text_;  // every window is made without text
+  std::string text_;          // every window is made without text
+  HWND toolTip_ = nullptr;    // made with the first note
+  std::wstring toolTipText_;  // the tool window keeps a pointer to it
 };
 
 // A child window of one of the system's classes (or of the backend's own), visible, inside
@@ -86,6 +89,7 @@ class WindowControl : public Interface, public NativeControl {
     SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
+  void setToolTip(const std::string& text) override { applyToolTip(text); }
 };
 
 }  // namespace zelmo::win32
