@@ -77,7 +77,7 @@ TEST_F(AccessibleActions, ButtonsPressAndReturnClickOnce) {
   }
 }
 
-TEST_F(AccessibleActions, ListItemsChosenThroughTheTableAreTheUsersChoices) {
+TEST_F(AccessibleActions, ListItemsChosenByTheScreenReaderAreTheUsersChoices) {
   auto list = windows.createListBox(*main);
   list->setBounds({8, 14, 180, 90});
   for (const char* name : {"Будильник", "Утро в лесу", "Марш"}) list->addItem(name);
@@ -90,10 +90,24 @@ TEST_F(AccessibleActions, ListItemsChosenThroughTheTableAreTheUsersChoices) {
   QAccessibleTableInterface* table = face->tableInterface();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 3);
-  EXPECT_TRUE(table->selectRow(2));
+  EXPECT_TRUE(table->selectRow(1));
+  EXPECT_EQ(list->selected(), 1);
+  EXPECT_EQ(table->selectedRows(), QList<int>{1});
+  // The keys go on from the item chosen, not from the one the program had selected.
+  auto* view = widgetOf(*list);
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Down);
   EXPECT_EQ(list->selected(), 2);
-  EXPECT_EQ(table->selectedRows(), QList<int>{2});
-  EXPECT_EQ(choices, (std::vector<int>{2}));
+  // The chosen item's own Toggle keeps it chosen: a single-selection list is never emptied.
+  QAccessibleInterface* chosen = table->cellAt(2, 0);
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(chosen->actionInterface(), nullptr);
+  chosen->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(list->selected(), 2);
+  QAccessibleInterface* first = table->cellAt(0, 0);
+  first->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(list->selected(), 0);
+  EXPECT_EQ(choices, (std::vector<int>{1, 2, 0}));
 }
 
 }  // namespace
