@@ -27,12 +27,26 @@ ZELMO=$1
 CLOSE_REQUEST=$2
 DATA=$3
 OUT=$4
-require_tools weston Xwayland weston-screenshooter xdotool xwininfo xev convert
+DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
+PYTHON=/usr/bin/python3
+require_tools weston Xwayland weston-screenshooter xdotool xwininfo xev convert dbus-run-session
 if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
   echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland)"
   exit 77
 fi
+if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
+  exit 77
+fi
+# XWayland aborts when a client warps the pointer (xdotool's clicks): the controls are
+# driven through the accessibility bus instead, on a session bus of the run's own.
+if [ -z "${ZELMO_OWN_SESSION_BUS:-}" ]; then
+  ZELMO_OWN_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
+fi
 bound_run 120 "$@"
+APP=example.dudazo_zazoz.Zelmo
+reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
+act() { reader do "$@" || fail "the action $3 of \"$2\" ran"; }
 
 make_run "$ZELMO" "$DATA"
 mkdir -p "$OUT"
@@ -44,10 +58,13 @@ XEV_PID=""
 trap 'stop_process "$XEV_PID"; stop_process "$WESTON_PID"; cleanup' EXIT
 
 # The compositor renders into memory (pixman), so that its screenshots show the windows;
-# --debug lets the screenshooter in. Its configuration is the run's home's: none.
+# --debug lets the screenshooter in. A plain background and no panel, so that anything
+# drawn above the window stands out.
 SOCKET=zelmo-weston
+printf '[shell]\nbackground-image=\nbackground-color=0xff204060\npanel-position=none\n' \
+  >"$RUN/weston.ini"
 weston --backend=headless-backend.so --use-pixman --xwayland --debug --socket=$SOCKET \
-  --width=1024 --height=768 --log="$RUN/weston.log" >/dev/null 2>&1 &
+  --config="$RUN/weston.ini" --width=1024 --height=768 --log="$RUN/weston.log" >/dev/null 2>&1 &
 WESTON_PID=$!
 x_ready() { grep -q 'xserver listening on display' "$RUN/weston.log" 2>/dev/null; }
 if ! wait_for 20 x_ready || ! [ -S "$XDG_RUNTIME_DIR/$SOCKET" ]; then
@@ -66,7 +83,8 @@ start_on() {
   if [ -n "$1" ]; then x="DISPLAY=$1"; else x="-u DISPLAY"; fi
   # shellcheck disable=SC2086
   (cd "$RUN/run" && exec env -u QT_QPA_PLATFORM $x WAYLAND_DISPLAY=$SOCKET WAYLAND_DEBUG=client \
-    ALSA_CONFIG_PATH="$RUN/asound.conf" "$RUN/prog/zelmo") >/dev/null 2>"$RUN/zelmo.log" &
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$RUN/asound.conf" \
+    "$RUN/prog/zelmo") >/dev/null 2>"$RUN/zelmo.log" &
   ZELMO_PID=$!
 }
 notes_said() { grep -c "^$NOTE" "$RUN/zelmo.log"; }
@@ -113,12 +131,13 @@ if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; t
   xev -root -event substructure >"$RUN/xev.log" 2>&1 &
   XEV_PID=$!
   sleep 0.5
-  click ">" 171 35 15 22
-  click "V" 171 11 15 22
+  reader wait || fail "XWayland: the window is on the accessibility bus"
+  act "push button" ">" Press
+  act "push button" "V" Press
   opened() { client_at; [ "$HEIGHT" -gt 120 ]; }
   wait_for 5 opened || fail "XWayland: \">\" and \"V\" open the whole window (${WIDTH}x$HEIGHT)"
-  click "Поверх всех окон" 209 119 120 15
-  click "Поверх всех окон" 209 119 90 15
+  act "check box" "Поверх всех окон" Toggle
+  act "check box" "Поверх всех окон" Toggle
   requests() { [ "$(grep -c '_NET_WM_STATE' "$RUN/xev.log")" -ge 2 ]; }
   if wait_for 5 requests; then
     pass "XWayland: clearing and ticking the box ask the window manager for the on-top state"
@@ -185,8 +204,9 @@ if [ -n "$shot" ]; then
       y=$(echo "$client" | sed 's/^[0-9]*x[0-9]*+[0-9]*+\([0-9]*\)$/\1/')
       caption=$(convert "$shot" -crop "196x19+$x+$((y - 20))" +repage -format '%[pixel:p{2,9}]' info:)
       above=$(convert "$shot" -crop "196x8+$x+$((y - 30))" +repage -format '%k' info:)
+      # The caption, 20 rows, and the border: above them lies the plain background.
       note "caption colour $caption; colours in the band above the window: $above"
-      if [ "$caption" != 'srgb(166,202,240)' ] && [ "${above:-99}" -le 6 ]; then
+      if [ "$caption" != 'srgb(166,202,240)' ] && [ "${above:-99}" = 1 ]; then
         pass "native: the window's own caption lies above it, and no other title bar"
       else
         fail "native: the window's own caption lies above it, and no other title bar"
@@ -198,9 +218,8 @@ else
   fail "native: weston took a screenshot"
 fi
 
-# Closed by the compositor's request, as its close button sends it.
-stop_process_term() { kill -TERM "$ZELMO_PID" 2>/dev/null; }
-stop_process_term
+# Closed with the close button of the window's own caption.
+act "push button" "Закрыть" Press
 ended_with_zero "native"
 
 finish

@@ -35,34 +35,33 @@ DisplayEnvironment DisplayEnvironment::current() {
   return {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY")};
 }
 
-std::string chosenPlatforms(const DisplayEnvironment& environment) {
+std::string chosenPlatform(const DisplayEnvironment& environment) {
   if (!environment.qpaPlatform.empty()) return {};
-  const bool x11 = !environment.display.empty();
-  const bool wayland = !environment.waylandDisplay.empty();
-  if (x11 && wayland) return "xcb;wayland";
-  if (wayland) return "wayland";
+  if (environment.display.empty() && !environment.waylandDisplay.empty()) return "wayland";
   return "xcb";
 }
 
 std::string noDisplayLine(const DisplayEnvironment& environment, bool waylandPluginMissing) {
-  std::string line = "zelmo: no display to show the alarm on: ";
+  const std::string line = "zelmo: no display to show the alarm on: ";
   const std::string& named = environment.qpaPlatform;
-  if (named.empty() && environment.display.empty() && environment.waylandDisplay.empty())
-    return line + "neither DISPLAY nor WAYLAND_DISPLAY is set";
-  const std::string tried = named.empty() ? chosenPlatforms(environment) : named;
-  const bool x11 = names(tried, "xcb");
-  const bool wayland = names(tried, "wayland");
-  if (!x11 && !wayland) {
+  if (!named.empty()) {
+    if (names(named, "xcb")) return line + xPart(environment);
+    if (names(named, "wayland")) return line + waylandPart(environment, waylandPluginMissing);
     return line + "the window system \"" + named + "\" named by QT_QPA_PLATFORM cannot be started";
   }
-  if (x11) line += xPart(environment);
-  if (x11 && wayland) line += ", and ";
-  if (wayland) line += waylandPart(environment, waylandPluginMissing);
-  return line;
+  if (environment.display.empty() && environment.waylandDisplay.empty())
+    return line + "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  // The X display is tried where there is one; the Wayland display is named either way.
+  if (environment.display.empty())
+    return line + xPart(environment) + ", and " + waylandPart(environment, waylandPluginMissing);
+  const std::string wayland = environment.waylandDisplay.empty()
+                                  ? "WAYLAND_DISPLAY is not set"
+                                  : "the Wayland display \"" + environment.waylandDisplay +
+                                        "\" is not used while DISPLAY is set";
+  return line + xPart(environment) + ", and " + wayland;
 }
 
-DisplayConnection::DisplayConnection()
-    : platforms_(chosenPlatforms(DisplayEnvironment::current())) {
+DisplayConnection::DisplayConnection() : platform_(chosenPlatform(DisplayEnvironment::current())) {
   held_ = &messages_;
   waylandPluginMissing_ = false;
   previous_ = qInstallMessageHandler(&DisplayConnection::hold);

@@ -8,7 +8,7 @@
 // Where the user named no window system (QT_QPA_PLATFORM), an X server is preferred: on a
 // Wayland session that is XWayland, where the window gets its place and can stay on top,
 // which the Wayland protocol lets no program ask for. Native Wayland is for a session
-// without an X server, and the fallback when the X display cannot be opened.
+// without an X server.
 
 #include <QList>
 #include <QString>
@@ -27,9 +27,9 @@ struct DisplayEnvironment {
   static DisplayEnvironment current();
 };
 
-// The toolkit's window system plugins to try, in order ("xcb;wayland"); empty where the user
-// named them.
-std::string chosenPlatforms(const DisplayEnvironment& environment);
+// The toolkit's window system plugin to use ("xcb", "wayland"); empty where the user named
+// one.
+std::string chosenPlatform(const DisplayEnvironment& environment);
 
 // "zelmo: no display to show the alarm on: ..." for the environment given. waylandPluginMissing:
 // the toolkit said that it has no Wayland plugin.
@@ -45,8 +45,8 @@ class DisplayConnection {
   DisplayConnection(const DisplayConnection&) = delete;
   DisplayConnection& operator=(const DisplayConnection&) = delete;
 
-  // The plugins for the application's "-platform" argument; empty: the toolkit's own choice.
-  const std::string& platforms() const { return platforms_; }
+  // The plugin for the application's "-platform" argument; empty: the toolkit's own choice.
+  const std::string& platform() const { return platform_; }
 
  private:
   struct Held {
@@ -63,7 +63,7 @@ class DisplayConnection {
   static inline bool waylandPluginMissing_ = false;
   QtMessageHandler previous_;
   QList<Held> messages_;
-  std::string platforms_;
+  std::string platform_;
   bool connecting_ = true;
 };
 

@@ -49,9 +49,9 @@ struct QtPlatform::Parts {
   // keeps them, so they live as long as it does.
   std::vector<char*> toolkitArguments() {
     std::vector<char*> list{programName.data()};
-    if (!platforms.empty()) {
+    if (!platformName.empty()) {
       list.push_back(platformOption.data());
-      list.push_back(platforms.data());
+      list.push_back(platformName.data());
     }
     list.push_back(nullptr);
     return list;
@@ -60,7 +60,7 @@ struct QtPlatform::Parts {
   DisplayConnection connection;
   std::string programName;
   std::string platformOption = "-platform";
-  std::string platforms = connection.platforms();
+  std::string platformName = connection.platform();
   std::vector<char*> arguments;
   int argumentCount;
   // Before the services, so that every service is destroyed before it.
