@@ -110,5 +110,26 @@ TEST_F(AccessibleActions, ListItemsChosenByTheScreenReaderAreTheUsersChoices) {
   EXPECT_EQ(choices, (std::vector<int>{1, 2, 0}));
 }
 
+// A screen reader's Increase on a picker (the accessibility bridge raises the spin box's
+// value by its step) steps the part of the date or time that holds the cursor, as Up does.
+TEST_F(AccessibleActions, PickersStepWithTheScreenReadersIncreaseAsWithTheArrows) {
+  auto time = windows.createPicker(*main, platform::PickerKind::Time);
+  time->setBounds({319, 94, 80, 20});
+  auto secondsOf = [](const LocalTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; };
+  const int start = secondsOf(time->value());
+  QAccessibleValueInterface* value = accessible(*time)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  const QVariant step = value->minimumStepSize();
+  value->setCurrentValue(value->currentValue().toDouble() + step.toDouble());
+  const int stepped = secondsOf(time->value()) - start;
+  EXPECT_TRUE(stepped == 3600 || stepped == 3600 - 86400) << stepped;  // the hour, first part
+  value->setCurrentValue(value->currentValue().toDouble() - step.toDouble());
+  EXPECT_EQ(secondsOf(time->value()), start);
+  QWidget* widget = widgetOf(*time);
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_Up);
+  EXPECT_EQ(secondsOf(time->value()) - start, stepped);
+}
+
 }  // namespace
 }  // namespace zelmo::qt::testing

@@ -9,7 +9,10 @@ usage: atspi-driver.py <application name> <command> [argument...]
   focus <role> <name>         gives the control the keyboard focus
   select <index>              the Toggle action of the list's item at that index
   selected                    prints the index of the list's chosen item, -1 for none
-  names <role>                prints the names of the controls of that role, one a line
+  step <n> <Increase|Decrease> runs the action on the n-th spin button (the pickers, from 0)
+  text <role> <n>             prints the text of the n-th control of that role
+  names <role>                prints the roles and names of the controls of that role
+                              ("all": of every control), one a line
 
 Roles are AT-SPI's role names: "check box", "push button", "list". Exit 0 on success, 1
 when the control or the action is not there, 2 when the application is not on the bus.
@@ -100,6 +103,16 @@ def main(argv):
             return 0 if item is not None and run_action(item, "Toggle") else 1
         rows = Atspi.Table.get_selected_rows(node)
         print(rows[0] if rows else -1)
+        return 0
+    if command in ("step", "text"):
+        role, n = ("spin button", args[0]) if command == "step" else (args[0], args[1])
+        nodes = [node for node in descendants(app) if node.get_role_name() == role]
+        if int(n) >= len(nodes):
+            return 1
+        node = nodes[int(n)]
+        if command == "step":
+            return 0 if run_action(node, args[1]) else 1
+        print(Atspi.Text.get_text(node, 0, -1))
         return 0
     if command == "actions":
         node = find(app, args[0], args[1])

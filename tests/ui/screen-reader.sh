@@ -124,6 +124,24 @@ else
   fail "Toggle on \"Коробушка\" chooses melody 1 (chosen: $(reader selected))"
 fi
 
+# The date picker one day on, then "СТАРТ": the countdown shows a day less the seconds gone.
+date_before=$(reader text "spin button" 0)
+reader step 0 Increase || fail "Increase on the date picker ran"
+date_after=$(reader text "spin button" 0)
+if [ -n "$date_before" ] && [ "$date_after" != "$date_before" ]; then
+  pass "Increase on the date picker steps its day ($date_before, then $date_after)"
+else
+  fail "Increase on the date picker steps its day ($date_before, then $date_after)"
+fi
+act "СТАРТ" "push button" "СТАРТ" Press
+counting() { reader text text 0 | grep -q '23 час.* 59 минут'; }
+if wait_for 5 counting; then
+  pass "Press on \"СТАРТ\" counts down to the moment picked: $(reader text text 0)"
+else
+  fail "Press on \"СТАРТ\" counts down to the moment picked ($(reader text text 0))"
+fi
+act "СТОП" "push button" "СТОП" Press
+
 # --- Keys on the focused control ---------------------------------------------------------------
 
 focus "check box" "Поверх всех окон"
