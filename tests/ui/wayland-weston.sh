@@ -161,6 +161,10 @@ fi
 # --- WAYLAND_DISPLAY alone: native -----------------------------------------------------------
 
 rm -f "$RUN/prog/zelmo.ft"
+# Under the leak checker: the toolkit's Wayland plugin and the graphics libraries it loads
+# keep allocations to the end and are unloaded before the report, which then names no
+# library; the program's own code is checked for leaks by the X11 runs.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 start_on ""
 mapped() { grep -q 'xdg_toplevel@[0-9]*\.set_title("zelmob V1.1")' "$RUN/zelmo.log"; }
 if wait_for 30 mapped; then
@@ -221,5 +225,6 @@ fi
 # Closed with the close button of the window's own caption.
 act "push button" "Закрыть" Press
 ended_with_zero "native"
+grep -v ' -> \| <- ' "$RUN/zelmo.log" >"$OUT/weston-native-zelmo.log"
 
 finish
