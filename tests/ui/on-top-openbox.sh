@@ -71,10 +71,14 @@ client_size_is() {
   [ "$(xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" = "$1" ]
 }
 
-ON_TOP_KEY='\357\356\342\345\360\365 \342\361\345\365 \356\352\356\355'
+# settings <0|1>: a settings file of melody 4 and that on-top option, in Windows-1251.
+settings() {
+  printf '[save]\r\n\354\345\353\356\344\350\377=4\r\n'
+  printf '\357\356\342\345\360\365 \342\361\345\365 \356\352\356\355=%s\r\n' "$1"
+}
 # on_top_saved <0|1>: the settings file beside the program holds that on-top option.
 on_top_saved() {
-  printf "[save]\r\n\354\345\353\356\344\350\377=4\r\n$ON_TOP_KEY=%s\r\n" "$1" >"$RUN/expected.ft"
+  settings "$1" >"$RUN/expected.ft"
   cmp -s "$RUN/expected.ft" "$RUN/prog/zelmo.ft"
 }
 
@@ -82,6 +86,7 @@ on_top_saved() {
 round() {
   name=$1
   start=$2
+  # shellcheck disable=SC2119  # the program is started without arguments
   start_zelmo || return
   client_place
   note "client area at $LEFT,$TOP"
@@ -126,7 +131,7 @@ round() {
 
 rm -f "$RUN/prog/zelmo.ft"
 round "no settings file" 1
-printf "[save]\r\n\354\345\353\356\344\350\377=4\r\n$ON_TOP_KEY=0\r\n" >"$RUN/prog/zelmo.ft"
+settings 0 >"$RUN/prog/zelmo.ft"
 round "поверх всех окон=0" 0
 
 finish

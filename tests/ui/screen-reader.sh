@@ -59,7 +59,7 @@ reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
 act() {
   what=$1
   shift
-  reader do "$@" || fail "$what: the action $3 of \"$2\" ran"
+  reader 'do' "$@" || fail "$what: the action $3 of \"$2\" ran"
 }
 key() { xdotool key --clearmodifiers "$1" || fail "xdotool pressed $1"; }
 focus() { reader focus "$1" "$2" || fail "\"$2\" takes the focus"; }

@@ -46,7 +46,7 @@ fi
 bound_run 120 "$@"
 APP=example.dudazo_zazoz.Zelmo
 reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
-act() { reader do "$@" || fail "the action $3 of \"$2\" ran"; }
+act() { reader 'do' "$@" || fail "the action $3 of \"$2\" ran"; }
 
 make_run "$ZELMO" "$DATA"
 mkdir -p "$OUT"
@@ -147,8 +147,11 @@ if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; t
   fi
   stop_process "$XEV_PID"
   XEV_PID=""
-  [ "$(notes_said)" = 0 ] && pass "XWayland: no note about the desktop" ||
+  if [ "$(notes_said)" = 0 ]; then
+    pass "XWayland: no note about the desktop"
+  else
     fail "XWayland: no note about the desktop"
+  fi
   check "XWayland: the close request was sent" "$CLOSE_REQUEST" "$WINDOW_NAME"
   ended_with_zero "XWayland"
 else
@@ -197,7 +200,8 @@ fi
 # The screen: the window's light blue client area, and above it the caption the window
 # draws, of the same width, with no other title bar (the toolkit's would offer maximise).
 (cd "$RUN" && WAYLAND_DISPLAY=$SOCKET timeout 10 weston-screenshooter >/dev/null 2>&1)
-shot=$(ls "$RUN"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+shot=""
+for taken in "$RUN"/wayland-screenshot-*.png; do [ -f "$taken" ] && shot=$taken; done
 if [ -n "$shot" ]; then
   cp "$shot" "$OUT/weston-native.png"
   client=$(convert "$shot" -fill black +opaque 'rgb(166,202,240)' -trim -format '%wx%h%O' info:)
