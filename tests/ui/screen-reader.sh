@@ -34,10 +34,7 @@ if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; t
   echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
   exit 77
 fi
-# A session bus of the run's own, on which the accessibility bus is started when asked for.
-if [ -z "${ZELMO_OWN_SESSION_BUS:-}" ]; then
-  ZELMO_OWN_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
-fi
+own_session_bus "$@"
 bound_run 120 "$@"
 
 make_run "$ZELMO" "$DATA"
@@ -47,7 +44,13 @@ echo "display $DISPLAY, run in $RUN"
 sound_into /dev/null
 
 WM_PID=""
-trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; cleanup' EXIT
+# The driver's complaints and the program's output are kept for a failed run.
+keep_logs() {
+  [ -n "$RUN" ] || return 0
+  cp "$RUN/driver.log" "$OUT/screen-reader-driver.log" 2>/dev/null
+  cp "$RUN/zelmo.log" "$OUT/screen-reader-zelmo.log" 2>/dev/null
+}
+trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; cleanup' EXIT
 openbox --config-file /dev/null >"$RUN/openbox.log" 2>&1 &
 WM_PID=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -174,6 +177,4 @@ else
   fail "zelmo.ft keeps melody 2 and on top 0, as chosen without the mouse; it holds:"
   od -c "$RUN/prog/zelmo.ft"
 fi
-cp "$RUN/zelmo.log" "$OUT/screen-reader-zelmo.log"
-
 finish

@@ -40,9 +40,7 @@ if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; t
 fi
 # XWayland aborts when a client warps the pointer (xdotool's clicks): the controls are
 # driven through the accessibility bus instead, on a session bus of the run's own.
-if [ -z "${ZELMO_OWN_SESSION_BUS:-}" ]; then
-  ZELMO_OWN_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
-fi
+own_session_bus "$@"
 bound_run 120 "$@"
 APP=example.dudazo_zazoz.Zelmo
 reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
