@@ -75,12 +75,14 @@ pass "weston started, XWayland on $X_DISPLAY"
 
 NOTE="zelmo: this Wayland desktop does not let a program keep its window on top"
 
-# start_on <DISPLAY or empty>: the program with that X display and weston's socket, its
-# stderr with the Wayland requests it makes (WAYLAND_DEBUG) in $RUN/zelmo.log.
+# start_on <DISPLAY or empty>: the program with that X display and weston's socket, in a
+# session that calls itself a Wayland one, as GNOME's and KDE's do; its stderr with the
+# Wayland requests it makes (WAYLAND_DEBUG) in $RUN/zelmo.log.
 start_on() {
   if [ -n "$1" ]; then x="DISPLAY=$1"; else x="-u DISPLAY"; fi
   # shellcheck disable=SC2086
-  (cd "$RUN/run" && exec env -u QT_QPA_PLATFORM $x WAYLAND_DISPLAY=$SOCKET WAYLAND_DEBUG=client \
+  (cd "$RUN/run" && exec env -u QT_QPA_PLATFORM $x WAYLAND_DISPLAY=$SOCKET XDG_SESSION_TYPE=wayland \
+    WAYLAND_DEBUG=client \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ALSA_CONFIG_PATH="$RUN/asound.conf" \
     "$RUN/prog/zelmo") >/dev/null 2>"$RUN/zelmo.log" &
   ZELMO_PID=$!
