@@ -57,6 +57,9 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       displayTimer_(platform.timers, 1000, whileRunning(&AlarmWindow::onDisplayTick)),
       alarmTimer_(platform.timers, 1000, whileRunning(&AlarmWindow::onAlarmTick)) {
   connectHandlers();
+  // Where the desktop keeps the stacking to itself, the on-top box says so and how to do it.
+  if (const std::string note = platform.desktop.stackingNote(); !note.empty())
+    onTopBox_.setToolTip(note);
   displayTimer_.start();
 }
 

@@ -17,6 +17,8 @@ class Control {
   void setText(const std::string& text) { native_->setText(text); }
   // To the top of its siblings' stack, and shown.
   void raise() { native_->raiseToTop(); }
+  // A note shown while the pointer rests on the control.
+  void setToolTip(const std::string& text) { native_->setToolTip(text); }
 
  protected:
   Control(std::unique_ptr<Native> native, const Look& look) : native_(std::move(native)) {

@@ -37,6 +37,9 @@ class Control {
   virtual void setText(const std::string& text) = 0;
   // To the top of its siblings' stack, and shown.
   virtual void raiseToTop() = 0;
+  // A note shown while the pointer rests on the control, and read out by screen readers as
+  // its description; an empty text removes it.
+  virtual void setToolTip(const std::string& text) = 0;
 };
 
 // A control that holds other controls: the main window and group boxes.

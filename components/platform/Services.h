@@ -57,6 +57,11 @@ class Desktop {
   // Above all windows that are not themselves on top, or back to the normal order,
   // without moving or resizing the window.
   virtual void setTopmost(int64_t windowHandle, bool topmost) = 0;
+  // Empty where setTopmost and a window's position are honoured. On a desktop that keeps
+  // the stacking and the places of windows to itself (a Wayland session), the note for the
+  // user that says so and names the desktop's own way (its window menu), as Windows-1251
+  // text.
+  virtual std::string stackingNote() const = 0;
   // The shell's "open" on a target, never waiting for what it starts.
   virtual void open(const std::string& target) = 0;
   // Makes the program file start with the user's session: one entry under the given

@@ -26,6 +26,8 @@ for package in fonts-dejavu-core libqt6widgets6 libqt6gui6 libasound2 libc6; do
     *) fail "depends on $package" ;;
   esac
 done
+# On a Wayland desktop without XWayland the program needs the toolkit's Wayland plugin.
+check "recommends qt6-wayland" [ "$(dpkg-deb -f "$DEB" Recommends)" = qt6-wayland ]
 check "version $VERSION" [ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ]
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-lintian.XXXXXX") || exit 1

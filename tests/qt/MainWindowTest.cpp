@@ -1,12 +1,16 @@
 // The main window's outer geometry, frame, icon, handle, close and message loop, and the
 // message box it owns.
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "QtTestSupport.h"
+#include "components/platform/qt/CaptionBar.h"
+#include "components/platform/qt/QtMainWindow.h"
 #include "components/platform/qt/QtTimers.h"
 
 namespace zelmo::qt::testing {
@@ -93,6 +97,48 @@ TEST_F(MainWindow, CloseEndsTheLoopAfterTellingTheHandler) {
   mainWidget().close();
   EXPECT_EQ(closings, 1);
   windows.run();  // returns at once: no main window is open any more
+}
+
+// Where the desktop's caption would offer maximise (Wayland), the window draws its own:
+// title, minimise and close, inside the same outer size, the controls below it.
+TEST(DrawnCaption, HasMinimiseAndCloseOnlyAndKeepsTheOuterSize) {
+  bool closed = false;
+  QtMainWindow main([&] { closed = true; }, true);
+  QtWindows windows;
+  main.setText("zelmob V1.1");
+  main.setPosition(20, 105);
+  main.setOuterSize(198, 93);
+  auto button = windows.createPushButton(main);
+  button->setBounds({6, 10, 50, 15});
+  int closings = 0;
+  main.onClose([&] { ++closings; });
+  main.show();
+
+  QWidget* window = widgetOf(*button)->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window->size(), QSize(198, 93));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(main.outerWidth(), 198);
+  // The controls' coordinates start below the caption, inside the border.
+  EXPECT_EQ(widgetOf(*button)->mapTo(window, QPoint(0, 0)),
+            QPoint(CaptionBar::kBorder + 6, CaptionBar::kHeight + 10));
+
+  CaptionBar* caption = main.caption();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->findChildren<QAbstractButton*>().size(), 2);
+  EXPECT_EQ(caption->minimiseButton()->accessibleName(), utf8(u8"Свернуть"));
+  EXPECT_EQ(caption->closeButton()->accessibleName(), utf8(u8"Закрыть"));
+  main.setOuterSize(423, 183);
+  EXPECT_EQ(window->size(), QSize(423, 183));
+  EXPECT_LT(caption->closeButton()->geometry().right(), 423);
+  EXPECT_GT(caption->minimiseButton()->x(), 423 / 2);
+
+  caption->closeButton()->click();
+  EXPECT_EQ(closings, 1);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(window->isVisible());
 }
 
 class MessageBox : public WindowFixture {

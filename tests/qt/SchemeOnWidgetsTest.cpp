@@ -11,6 +11,7 @@
 
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
+#include "components/platform/qt/QtText.h"
 #include "components/platform/test/TestPlatform.h"
 
 namespace zelmo::qt::testing {
@@ -117,6 +118,44 @@ TEST_F(SchemeOnWidgets, StartAndStopClicksReachTheScheme) {
   click(child<QPushButton>(u8"СТОП"));
   test.clock.advance(3000);
   EXPECT_EQ(field->text(), utf8(u8"  1 минута 2 секунды")) << "СТОП freezes the countdown";
+}
+
+}  // namespace
+}  // namespace zelmo::qt::testing
+
+namespace zelmo::qt::testing {
+namespace {
+
+// Where the desktop keeps the stacking to itself, the on-top box carries its note, on the
+// recording backend and on the real check box alike; elsewhere it has none.
+TEST(StackingNote, IsTheOnTopBoxsToolTipWhereTheDesktopHasOne) {
+  for (const std::string& note : {std::string("Этот рабочий стол не даёт..."), std::string()}) {
+    zelmo::testing::TestPlatform recorded;
+    recorded.desktop.stackingNoteValue = note;
+    {
+      AlarmWindow scheme(recorded.platform());
+      const auto* box =
+          recorded.windows.find(zelmo::testing::ControlKind::CheckBox, "Поверх всех окон");
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->toolTip, note);
+      const auto* other = recorded.windows.find(zelmo::testing::ControlKind::CheckBox, "Вид цифр");
+      EXPECT_EQ(other->toolTip, "");
+    }
+
+    zelmo::testing::TestPlatform test;
+    test.desktop.stackingNoteValue = note;
+    QtWindows windows;
+    platform::Platform bundle{windows,          test.clock,   test.clock,
+                              test.memoryFiles, test.desktop, test.tones};
+    AlarmWindow scheme(bundle);
+    QCheckBox* onTop = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      for (QCheckBox* box : top->findChildren<QCheckBox*>())
+        if (box->text() == utf8(u8"Поверх всех окон")) onTop = box;
+    ASSERT_NE(onTop, nullptr);
+    EXPECT_EQ(onTop->toolTip(), toQString(note));
+    EXPECT_EQ(onTop->accessibleDescription(), toQString(note));
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Starts the real program the ways a user might by mistake: without a display, with a
-# wrong one, with a window system plugin that is not there, and with the toolkit's own
-# options on its command line. Each row of the table is either a clean failure, one line
-# that names the display tried and exit code 1, or a normal start: the window at 20, 105,
-# 198 x 93, captioned "zelmob V1.1", laid out left to right as a plain start lays it out,
-# closing with code 0.
+# wrong X or Wayland display, with a window system plugin that is not there, and with the
+# toolkit's own options on its command line. Each row of the table is either a clean
+# failure, one line that names the X and the Wayland display and exit code 1, or a normal
+# start: the window at 20, 105, 198 x 93, captioned "zelmob V1.1", laid out left to right
+# as a plain start lays it out, closing with code 0.
 #
 # usage: bad-starts.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
 #
@@ -102,15 +102,30 @@ starts_normally() {
 
 # --- The table ------------------------------------------------------------------------------
 
+# Without qt6-wayland the toolkit has no Wayland plugin, which the line says.
+WAYLAND_FAILS="cannot be opened"
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+  WAYLAND_FAILS="needs the package qt6-wayland, which is not installed"
+
 ARGS=""
-fails_cleanly "no DISPLAY" "$NO_DISPLAY: DISPLAY is not set" -u DISPLAY
-fails_cleanly "DISPLAY=$WRONG" "$NO_DISPLAY: the X display \"$WRONG\" cannot be opened" \
+fails_cleanly "no DISPLAY" "$NO_DISPLAY: neither DISPLAY nor WAYLAND_DISPLAY is set" -u DISPLAY
+fails_cleanly "DISPLAY=$WRONG" \
+  "$NO_DISPLAY: the X display \"$WRONG\" cannot be opened, and WAYLAND_DISPLAY is not set" \
   DISPLAY="$WRONG"
+fails_cleanly "WAYLAND_DISPLAY alone, not there" \
+  "$NO_DISPLAY: DISPLAY is not set, and the Wayland display \"zelmo-none\" $WAYLAND_FAILS" \
+  -u DISPLAY WAYLAND_DISPLAY=zelmo-none
+# An X display there is the one used: the Wayland display is only named.
+fails_cleanly "DISPLAY=$WRONG and WAYLAND_DISPLAY" \
+  "$NO_DISPLAY: the X display \"$WRONG\" cannot be opened, and the Wayland display \"zelmo-none\" is not used while DISPLAY is set" \
+  DISPLAY="$WRONG" WAYLAND_DISPLAY=zelmo-none
+fails_cleanly "QT_QPA_PLATFORM=wayland without WAYLAND_DISPLAY" \
+  "$NO_DISPLAY: WAYLAND_DISPLAY is not set" -u DISPLAY QT_QPA_PLATFORM=wayland
 fails_cleanly "QT_QPA_PLATFORM=nosuch" \
   "$NO_DISPLAY: the window system \"nosuch\" named by QT_QPA_PLATFORM cannot be started" \
   QT_QPA_PLATFORM=nosuch
 ARGS="/ih"
-fails_cleanly "/ih without DISPLAY" "$NO_DISPLAY: DISPLAY is not set" -u DISPLAY
+fails_cleanly "/ih without DISPLAY" "$NO_DISPLAY: neither DISPLAY nor WAYLAND_DISPLAY is set" -u DISPLAY
 
 starts_normally "a plain start"
 starts_normally "-platform nosuch" -platform nosuch

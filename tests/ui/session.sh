@@ -157,3 +157,18 @@ click() {
   xdotool mousemove --sync $((LEFT + $2 + $4 / 2)) $((TOP + $3 + $5 / 2)) click 1 ||
     fail "xdotool clicked \"$1\""
 }
+
+# own_session_bus <the script's arguments...>: the sourcing script runs again on a session bus
+# of its own, on which the accessibility bus is started when first asked for. Both buses
+# inherit the environment given here, so their sockets lie in a directory of the run's own,
+# never in the user's home or another run's.
+own_session_bus() {
+  [ -n "${ZELMO_OWN_SESSION_BUS:-}" ] && return 0
+  bus_dir=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-bus.XXXXXX") || exit 1
+  chmod 700 "$bus_dir"
+  HOME="$bus_dir" XDG_RUNTIME_DIR="$bus_dir" ZELMO_OWN_SESSION_BUS=1 \
+    dbus-run-session -- sh "$0" "$@"
+  status=$?
+  rm -rf "$bus_dir"
+  exit "$status"
+}

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "components/platform/win32/NativeControl.h"
 #include "components/platform/win32/WideText.h"
 #include "components/platform/win32/Win32Desktop.h"
@@ -438,6 +441,58 @@ TEST_F(Win32ControlsTest, ClosingTellsTheSchemeOnceAndEndsTheLoop) {
   windows.run();  // returns once the window has closed
   EXPECT_EQ(closings, 1);
   EXPECT_FALSE(IsWindowVisible(windowOf(*window)));
+}
+
+}  // namespace
+}  // namespace zelmo::win32
+
+namespace zelmo::win32 {
+namespace {
+
+// The tooltip windows of the process that hold a tool for the control, with their texts.
+std::vector<std::string> toolTipsOf(HWND control) {
+  struct Search {
+    HWND control;
+    std::vector<std::string> texts;
+  } search{control, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        wchar_t cls[64] = {};
+        GetClassNameW(window, cls, 64);
+        if (std::wstring(cls) != TOOLTIPS_CLASSW) return TRUE;
+        wchar_t text[256] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = GetParent(s.control);
+        tool.uId = reinterpret_cast<UINT_PTR>(s.control);
+        tool.lpszText = text;
+        if (SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+          SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+          s.texts.push_back(fromWide(text));
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.texts;
+}
+
+TEST_F(Win32ControlsTest, AToolTipIsSetReplacedAndRemoved) {
+  auto box = windows.createCheckBox(*window);
+  box->setBounds({209, 119, 120, 15});
+  window->show();
+  EXPECT_TRUE(toolTipsOf(windowOf(*box)).empty());
+  box->setToolTip("Поверх всех окон: в меню окна");
+  EXPECT_EQ(toolTipsOf(windowOf(*box)), std::vector<std::string>{"Поверх всех окон: в меню окна"});
+  box->setToolTip("Другая заметка");
+  EXPECT_EQ(toolTipsOf(windowOf(*box)), std::vector<std::string>{"Другая заметка"});
+  box->setToolTip("");
+  EXPECT_TRUE(toolTipsOf(windowOf(*box)).empty());
+}
+
+TEST(Win32Desktop, HonoursStackingAndHasNoNote) {
+  EXPECT_EQ(Win32Desktop().stackingNote(), "");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #pragma once
-// The moment the application connects to the window system. Where it cannot (no DISPLAY,
-// a display that does not answer, a window system plugin that is not there), the toolkit
+// The moment the application connects to the window system. Where it cannot (no display, a
+// display that does not answer, a window system plugin that is not there), the toolkit
 // would abort with advice meant for developers; instead the program prints one line that
-// names the display it tried and exits with kNoDisplayExitCode. The toolkit's other messages
+// names the displays it tried and exits with kNoDisplayExitCode. The toolkit's other messages
 // of that moment are passed on once it has connected.
+//
+// Where the user named no window system (QT_QPA_PLATFORM), an X server is preferred: on a
+// Wayland session that is XWayland, where the window gets its place and can stay on top,
+// which the Wayland protocol lets no program ask for. Native Wayland is for a session
+// without an X server.
 
 #include <QList>
 #include <QString>
@@ -14,8 +19,21 @@ namespace zelmo::qt {
 
 constexpr int kNoDisplayExitCode = 1;
 
-// "zelmo: no display to show the alarm on: ..." for the environment given.
-std::string noDisplayLine(const char* qpaPlatform, const char* display);
+// What the environment offers, as read before the application is made.
+struct DisplayEnvironment {
+  std::string qpaPlatform;     // QT_QPA_PLATFORM
+  std::string display;         // DISPLAY
+  std::string waylandDisplay;  // WAYLAND_DISPLAY
+  static DisplayEnvironment current();
+};
+
+// The toolkit's window system plugin to use ("xcb", "wayland"); empty where the user named
+// one.
+std::string chosenPlatform(const DisplayEnvironment& environment);
+
+// "zelmo: no display to show the alarm on: ..." for the environment given. waylandPluginMissing:
+// the toolkit said that it has no Wayland plugin.
+std::string noDisplayLine(const DisplayEnvironment& environment, bool waylandPluginMissing);
 
 class DisplayConnection {
  public:
@@ -26,6 +44,9 @@ class DisplayConnection {
   ~DisplayConnection() { connected(); }
   DisplayConnection(const DisplayConnection&) = delete;
   DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+  // The plugin for the application's "-platform" argument; empty: the toolkit's own choice.
+  const std::string& platform() const { return platform_; }
 
  private:
   struct Held {
@@ -39,8 +60,10 @@ class DisplayConnection {
   static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
   static inline QList<Held>* held_ = nullptr;
+  static inline bool waylandPluginMissing_ = false;
   QtMessageHandler previous_;
   QList<Held> messages_;
+  std::string platform_;
   bool connecting_ = true;
 };
 

@@ -5,10 +5,11 @@
 namespace zelmo::qt {
 
 QtCheckBox::QtCheckBox(QWidget* parent) : WidgetControl(new QCheckBox(parent), Surface::Window) {
-  // clicked comes from the user's mouse or keyboard, with the new state; setChecked
-  // stays silent.
-  QObject::connect(qtWidget(), &QCheckBox::clicked, qtWidget(), [&](bool checked) {
-    if (onChange_) onChange_(checked ? 1 : 0);
+  // toggled comes with every change: the mouse and Space emit clicked as well, but a screen
+  // reader's Toggle action calls toggle(), which emits toggled alone. The program's own
+  // setChecked is told apart by the flag it raises around the change.
+  QObject::connect(qtWidget(), &QCheckBox::toggled, qtWidget(), [&](bool checked) {
+    if (!changingByProgram_ && onChange_) onChange_(checked ? 1 : 0);
   });
   // A button's background is its button colour; a check box shows the window colour
   // around its box.
@@ -27,7 +28,11 @@ bool QtCheckBox::isChecked() const {
 }
 
 void QtCheckBox::setChecked(bool checked) {
-  if (auto* widget = qtWidget()) widget->setChecked(checked);
+  auto* widget = qtWidget();
+  if (!widget) return;
+  changingByProgram_ = true;
+  widget->setChecked(checked);
+  changingByProgram_ = false;
 }
 
 }  // namespace zelmo::qt

@@ -1,5 +1,6 @@
 #pragma once
-// The platform's standard check box; only the user's clicks report a change.
+// The platform's standard check box; only the user's changes are reported, made with the
+// mouse, the keyboard or a screen reader's action.
 
 #include <QCheckBox>
 #include <functional>
@@ -18,6 +19,7 @@ class QtCheckBox final : public WidgetControl<platform::CheckBox, QCheckBox> {
 
  private:
   std::function<void(int)> onChange_;
+  bool changingByProgram_ = false;
 };
 
 }  // namespace zelmo::qt

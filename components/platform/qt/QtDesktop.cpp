@@ -1,8 +1,11 @@
 #include "components/platform/qt/QtDesktop.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
+#include <cstdio>
 
 #include "components/platform/posix/ProgramPath.h"
 #include "components/platform/posix/XdgAutostart.h"
@@ -26,6 +29,25 @@ void setStaysOnTopFlag(QWidget& window, bool topmost) {
   window.show();
 }
 
+// A Wayland compositor decides itself where windows go and which stay above: its protocol
+// has no request for either.
+bool onNativeWayland() {
+  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// The top-level widget behind a handle the main window gave out: the widget's own id, or the
+// id of the window the toolkit shows for it now.
+QWidget* topLevelOf(WId handle) {
+  if (handle == 0) return nullptr;
+  if (QWidget* widget = QWidget::find(handle); widget && widget->isWindow()) return widget;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() && widget->windowHandle()->handle() &&
+        widget->windowHandle()->winId() == handle)
+      return widget;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string QtDesktop::programPath() const {
@@ -33,11 +55,33 @@ std::string QtDesktop::programPath() const {
 }
 
 void QtDesktop::setTopmost(int64_t windowHandle, bool topmost) {
-  QWidget* window = QWidget::find(static_cast<WId>(windowHandle));
-  if (!window || !window->isWindow()) return;
-  // A window not yet shown takes the state with it when it is mapped.
-  if (window->isVisible() && askWindowManagerAbove(window->winId(), topmost)) return;
+  QWidget* window = topLevelOf(static_cast<WId>(windowHandle));
+  if (!window) return;
+  if (onNativeWayland()) {
+    // The flag would only hide and show the window again. Said once per run, when it is
+    // first asked for; the on-top box carries the same note.
+    if (topmost && !toldStackingLimit_) {
+      toldStackingLimit_ = true;
+      std::fputs(
+          "zelmo: this Wayland desktop does not let a program keep its window on top "
+          "or choose its place; use the window menu's \"Always on Top\" (\"Keep Above "
+          "Others\")\n",
+          stderr);
+    }
+    return;
+  }
+  // A window shown is asked for by the X window it has at this moment; one not yet shown
+  // takes the state with it when it is mapped.
+  QWindow* shown = window->isVisible() ? window->windowHandle() : nullptr;
+  if (shown && askWindowManagerAbove(*shown, topmost)) return;
   setStaysOnTopFlag(*window, topmost);
+}
+
+std::string QtDesktop::stackingNote() const {
+  if (!onNativeWayland()) return {};
+  return "Этот рабочий стол (Wayland) не даёт программе держать своё окно поверх всех окон и "
+         "выбирать его место. Включите это в меню окна: «Поверх других окон» («Always on Top») "
+         "или «Поддерживать поверх других» («Keep Above Others»).";
 }
 
 void QtDesktop::open(const std::string& target) {

@@ -10,6 +10,7 @@ class QtDesktop final : public platform::Desktop {
  public:
   std::string programPath() const override;
   void setTopmost(int64_t windowHandle, bool topmost) override;
+  std::string stackingNote() const override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
   bool removeRunEntry(const std::string& name) override;
@@ -18,6 +19,9 @@ class QtDesktop final : public platform::Desktop {
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
   std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                            bool forSaving) override;
+
+ private:
+  bool toldStackingLimit_ = false;
 };
 
 }  // namespace zelmo::qt

@@ -1,5 +1,6 @@
 #include "components/platform/qt/QtFlatButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -55,6 +56,15 @@ void FlatButtonWidget::drawEdge(QPainter& painter, QRect inside, bool sunken) co
   painter.setPen(sunken ? light : dark);
   painter.drawLine(inside.bottomLeft(), inside.bottomRight());
   painter.drawLine(inside.topRight(), inside.bottomRight());
+}
+
+// Return and Enter click the focused button, as they do a push button.
+void FlatButtonWidget::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 void FlatButtonWidget::enterEvent(QEnterEvent* event) {

@@ -80,9 +80,16 @@ std::string QtListBox::itemText(int index) const {
 }
 
 void QtListBox::selectionChanged() {
-  if (changingByProgram_ || !onUserChoice_) return;
+  if (changingByProgram_) return;
   const int index = selected();
-  if (index >= 0) onUserChoice_(index);
+  if (index < 0) return;
+  // A choice made without moving the current row (a screen reader's action on an item) is
+  // where the arrow keys go on from.
+  auto* list = qtWidget();
+  const QModelIndex item = names_->index(index);
+  if (list && list->currentIndex() != item)
+    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::NoUpdate);
+  if (onUserChoice_) onUserChoice_(index);
 }
 
 }  // namespace zelmo::qt

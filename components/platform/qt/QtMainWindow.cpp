@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
+#include "components/platform/qt/CaptionBar.h"
 #include "components/platform/qt/QtText.h"
 #include "components/platform/qt/X11Attention.h"
 
@@ -19,9 +21,35 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
+// No frame from the desktop: the window draws its own. The toolkit drops the frameless
+// hint when any caption part is asked for with it.
+constexpr Qt::WindowFlags kOwnFrame = Qt::Window | Qt::FramelessWindowHint;
+
+// The widest real decoration: borders of a few pixels, a caption bar of a few tens. A window
+// manager that publishes no frame extents (weston's, on XWayland) leaves the toolkit to take
+// the frame window's size, drop shadow included, which would squeeze the client to nothing.
+constexpr int kWidestBorder = 16;
+constexpr int kTallestCaption = 48;
+
+bool isDecoration(const QMargins& frame) {
+  return frame.left() <= kWidestBorder && frame.right() <= kWidestBorder &&
+         frame.bottom() <= kWidestBorder && frame.top() <= kTallestCaption;
+}
+
 }  // namespace
 
-MainWindowWidget::MainWindowWidget() : QWidget(nullptr, kFrame) {}
+MainWindowWidget::MainWindowWidget(bool drawnCaption)
+    : QWidget(nullptr, drawnCaption ? kOwnFrame : kFrame), drawnCaption_(drawnCaption) {}
+
+// Around a drawn caption, a border of the caption's colour keeps the window apart from what
+// lies behind it.
+void MainWindowWidget::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!drawnCaption_) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
   // Closing is never refused.
@@ -44,11 +72,23 @@ bool MainWindowWidget::event(QEvent* event) {
   return handled;
 }
 
-QtMainWindow::QtMainWindow(std::function<void()> closed)
-    : WidgetControl(new MainWindowWidget, Surface::Window), closed_(std::move(closed)) {
-  qtWidget()->closeRequested = [&] { close(); };
-  qtWidget()->frameMayHaveChanged = [&] { learnFrame(); };
-  qtWidget()->setAutoFillBackground(true);
+QtMainWindow::QtMainWindow(std::function<void()> closed, bool drawnCaption)
+    : WidgetControl(new MainWindowWidget(drawnCaption), Surface::Window),
+      closed_(std::move(closed)) {
+  MainWindowWidget* window = qtWidget();
+  window->closeRequested = [&] { close(); };
+  window->frameMayHaveChanged = [&] { learnFrame(); };
+  window->setAutoFillBackground(true);
+  if (drawnCaption) {
+    caption_ = new CaptionBar(window);
+    client_ = new QWidget(window);
+    frame_ = QMargins(CaptionBar::kBorder, CaptionBar::kHeight, CaptionBar::kBorder,
+                      CaptionBar::kBorder);
+  }
+}
+
+QWidget* QtMainWindow::widget() const {
+  return client_ ? client_ : WidgetControl::widget();
 }
 
 QtMainWindow::~QtMainWindow() {
@@ -66,6 +106,7 @@ void QtMainWindow::setBounds(const platform::Rect& bounds) {
 
 void QtMainWindow::setText(const std::string& caption) {
   if (auto* widget = qtWidget()) widget->setWindowTitle(toQString(caption));
+  if (caption_) caption_->update();
 }
 
 void QtMainWindow::setPosition(int left, int top) {
@@ -139,12 +180,14 @@ void QtMainWindow::close() {
 
 void QtMainWindow::learnFrame() {
   auto* widget = qtWidget();
-  if (!widget || !widget->isVisible()) return;
+  // A caption of its own is the whole frame.
+  if (!widget || !widget->isVisible() || caption_) return;
   const QRect outer = widget->frameGeometry();
   const QRect inner = widget->geometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  if (frame == frame_) return;
+  // A frame no decoration has is not trusted: the window keeps the frame it knew.
+  if (frame == frame_ || !isDecoration(frame)) return;
   frame_ = frame;
   applyOuterSize();
 }
@@ -156,7 +199,15 @@ void QtMainWindow::applyOuterSize() {
                      std::max(1, outer_.height() - frame_.top() - frame_.bottom()));
   // A fixed size: the user cannot resize the window, and the window manager offers no
   // maximise.
-  widget->setFixedSize(client);
+  if (!caption_) {
+    widget->setFixedSize(client);
+    return;
+  }
+  widget->setFixedSize(outer_);
+  caption_->setGeometry(frame_.left(), frame_.left(),
+                        outer_.width() - frame_.left() - frame_.right(),
+                        frame_.top() - frame_.left());
+  client_->setGeometry(QRect(QPoint(frame_.left(), frame_.top()), client));
 }
 
 }  // namespace zelmo::qt

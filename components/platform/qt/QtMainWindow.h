@@ -11,9 +11,11 @@
 
 namespace zelmo::qt {
 
+class CaptionBar;
+
 class MainWindowWidget : public QWidget {
  public:
-  MainWindowWidget();
+  explicit MainWindowWidget(bool drawnCaption);
 
   std::function<void()> closeRequested;
   std::function<void()> frameMayHaveChanged;
@@ -21,13 +23,23 @@ class MainWindowWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool drawnCaption_;
 };
 
 class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindowWidget> {
  public:
-  // closed: told once, when the window has closed or is destroyed unclosed.
-  explicit QtMainWindow(std::function<void()> closed);
+  // closed: told once, when the window has closed or is destroyed unclosed. drawnCaption:
+  // the window draws its own caption and border (CaptionBar) instead of the desktop's; the
+  // controls then lie in a client area below the caption.
+  QtMainWindow(std::function<void()> closed, bool drawnCaption);
   ~QtMainWindow() override;
+
+  // The client area, which holds the controls.
+  QWidget* widget() const override;
+  CaptionBar* caption() const { return caption_; }
 
   void setBounds(const platform::Rect& bounds) override;
   void setText(const std::string& caption) override;
@@ -54,7 +66,9 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   bool isClosed_ = false;
   bool wantsAttention_ = false;
   QSize outer_;
-  QMargins frame_;  // zero until the window manager has decorated the window
+  QMargins frame_;                 // zero until the window manager has decorated the window
+  CaptionBar* caption_ = nullptr;  // owned by the window, with client_
+  QWidget* client_ = nullptr;
 };
 
 }  // namespace zelmo::qt

@@ -1,5 +1,6 @@
 #include "components/platform/qt/QtPicker.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -49,8 +50,31 @@ QString withoutTimeZone(const QString& timeFormat) {
   return replaceOutsideQuotes(timeFormat, timeZone, QString()).trimmed();
 }
 
+namespace {
+const char kValue[] = "value";
+const char kStepSize[] = "stepSize";
+}  // namespace
+
+PickerWidget::PickerWidget(QWidget* parent) : QDateTimeEdit(parent) {
+  setProperty(kValue, 0);
+  setProperty(kStepSize, 1);
+}
+
+bool PickerWidget::event(QEvent* event) {
+  if (event->type() == QEvent::DynamicPropertyChange && !stepping_ &&
+      static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kValue) {
+    const int steps = qRound(property(kValue).toDouble());
+    stepping_ = true;
+    setProperty(kValue, 0);
+    stepping_ = false;
+    if (steps != 0) stepBy(steps);
+    return true;
+  }
+  return QDateTimeEdit::event(event);
+}
+
 QtPicker::QtPicker(QWidget* parent, platform::PickerKind kind)
-    : WidgetControl(new QDateTimeEdit(parent), Surface::Base),
+    : WidgetControl(new PickerWidget(parent), Surface::Base),
       kind_(kind),
       created_(QDateTime::currentDateTime()) {
   QDateTimeEdit* edit = qtWidget();

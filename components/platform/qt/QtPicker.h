@@ -10,7 +10,22 @@
 
 namespace zelmo::qt {
 
-class QtPicker final : public WidgetControl<platform::Picker, QDateTimeEdit> {
+// A screen reader's Increase and Decrease reach a spin box as a new "value" for its step of
+// "stepSize"; a date and time edit has neither, so the request would change nothing. Here
+// each such request steps the part of the date or time that holds the cursor, as the arrow
+// keys do.
+class PickerWidget : public QDateTimeEdit {
+ public:
+  explicit PickerWidget(QWidget* parent);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  bool stepping_ = false;
+};
+
+class QtPicker final : public WidgetControl<platform::Picker, PickerWidget> {
  public:
   QtPicker(QWidget* parent, platform::PickerKind kind);
   LocalTime value() const override;

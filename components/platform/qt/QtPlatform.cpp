@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include "components/platform/posix/PosixFiles.h"
 #include "components/platform/qt/AccessibleName.h"
@@ -48,21 +49,34 @@ void prepareApplication() {
 struct QtPlatform::Parts {
   explicit Parts(const char* programPath)
       : programName(programPath != nullptr ? programPath : "zelmo"),
-        arguments{programName.data(), nullptr},
-        application(argumentCount, arguments) {
+        arguments(toolkitArguments()),
+        argumentCount(static_cast<int>(arguments.size()) - 1),
+        application(argumentCount, arguments.data()) {
     connection.connected();
     prepareApplication();
   }
 
-  // The toolkit is handed the program's name alone: the program's command line is its own,
-  // and the toolkit's options ("-platform", "-display", "-qwindowgeometry", "-title",
-  // "-reverse" and the rest) mean none to it. The application keeps them, so they live
-  // as long as it does.
-  std::string programName;
-  int argumentCount = 1;
-  char* arguments[2];
+  // The toolkit is handed the program's name and the window system chosen for it alone: the
+  // program's command line is its own, and the toolkit's options ("-platform", "-display",
+  // "-qwindowgeometry", "-title", "-reverse" and the rest) mean none to it. The application
+  // keeps them, so they live as long as it does.
+  std::vector<char*> toolkitArguments() {
+    std::vector<char*> list{programName.data()};
+    if (!platformName.empty()) {
+      list.push_back(platformOption.data());
+      list.push_back(platformName.data());
+    }
+    list.push_back(nullptr);
+    return list;
+  }
+
   MuteBusCheck busCheck;
   DisplayConnection connection;
+  std::string programName;
+  std::string platformOption = "-platform";
+  std::string platformName = connection.platform();
+  std::vector<char*> arguments;
+  int argumentCount;
   // Before the application, whose accessibility bridge may ask for its name as it starts.
   struct AccessibleNaming {
     AccessibleNaming() { nameApplicationForAssistiveTechnology(); }

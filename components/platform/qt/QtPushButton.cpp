@@ -6,7 +6,10 @@ namespace zelmo::qt {
 
 QtPushButton::QtPushButton(QWidget* parent)
     : WidgetControl(new QPushButton(parent), Surface::Button) {
-  // clicked comes from the user only; the program never clicks.
+  // Return and Enter on the focused button click it, as Space does, also outside a dialog.
+  qtWidget()->setAutoDefault(true);
+  // clicked comes from the user only (mouse, keys, a screen reader's Press); the program
+  // never clicks.
   QObject::connect(qtWidget(), &QPushButton::clicked, qtWidget(), [&] {
     if (onClick_) onClick_();
   });

@@ -23,7 +23,10 @@ using namespace platform;
 
 std::unique_ptr<MainWindow> QtWindows::createMainWindow() {
   ++openMainWindows_;
-  return std::make_unique<QtMainWindow>([&] { mainWindowClosed(); });
+  // On a Wayland desktop the window's caption is the toolkit's own, which offers maximise;
+  // the window draws one that fits it instead.
+  const bool onWayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+  return std::make_unique<QtMainWindow>([&] { mainWindowClosed(); }, onWayland);
 }
 
 std::unique_ptr<Container> QtWindows::createGroupBox(Container& parent) {

@@ -80,6 +80,12 @@ void raiseAndShow(QWidget& widget) {
   showAsChild(widget);
 }
 
+void applyToolTip(QWidget& widget, const std::string& text) {
+  const QString note = toQString(text);
+  widget.setToolTip(note);
+  widget.setAccessibleDescription(note);
+}
+
 void showAsChild(QWidget& widget) {
   if (widget.parentWidget()) widget.show();
 }

@@ -36,6 +36,8 @@ void applyBackground(QWidget& widget, Surface surface, platform::Color color);
 // Face, pixel size from the character height rule, weight, and text colour.
 void applyFont(QWidget& widget, const platform::Font& font);
 void raiseAndShow(QWidget& widget);
+// The tooltip, and the accessible description that a screen reader reads with the name.
+void applyToolTip(QWidget& widget, const std::string& text);
 // A new child shows with its parent; a control without a parent stays hidden.
 void showAsChild(QWidget& widget);
 
@@ -62,6 +64,9 @@ class WidgetControl : public Interface, public WidgetHost {
   void setText(const std::string&) override {}
   void raiseToTop() override {
     if (widget_) raiseAndShow(*widget_);
+  }
+  void setToolTip(const std::string& text) override {
+    if (widget_) applyToolTip(*widget_, text);
   }
 
  protected:

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,26 +24,27 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The root window of the screen that holds the window; none when the window is gone.
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
-  std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
-      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+  std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+      &std::free);
   return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 }  // namespace
 
-bool askWindowManagerAbove(WId window, bool above) {
+bool askWindowManagerAbove(QWindow& window, bool above) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return false;
+  if (!connection || !window.handle()) return false;
 
-  const auto target = static_cast<xcb_window_t>(window);
+  const auto target = static_cast<xcb_window_t>(window.winId());
   const xcb_window_t root = rootOf(connection, target);
   const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
   const xcb_atom_t stateAbove = internAtom(connection, "_NET_WM_STATE_ABOVE");
-  // Without a window manager none answers the request; that is no failure of ours.
   if (root == XCB_WINDOW_NONE || state == XCB_ATOM_NONE || stateAbove == XCB_ATOM_NONE) {
-    return true;
+    return false;
   }
 
   xcb_client_message_event_t message{};

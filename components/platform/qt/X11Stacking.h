@@ -3,11 +3,14 @@
 // _NET_WM_STATE_ABOVE state, asked for with a client message to the root window, so the
 // window stays mapped where it is.
 
-#include <QtGui/qwindowdefs.h>
+class QWindow;
 
 namespace zelmo::qt {
 
-// False when the display is not X11, so that the caller takes another way.
-bool askWindowManagerAbove(WId window, bool above);
+// The X window is the one the toolkit shows at this moment: it makes a new one when the
+// window's flags change, so a handle taken earlier may name a window that is gone.
+// False when the request could not be made (the display is not X11, or the X window is not
+// there), so that the caller takes another way.
+bool askWindowManagerAbove(QWindow& window, bool above);
 
 }  // namespace zelmo::qt

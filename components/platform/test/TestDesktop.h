@@ -21,6 +21,7 @@ class TestDesktop : public platform::Desktop {
   void setTopmost(int64_t windowHandle, bool topmost) override {
     topmostCalls.push_back({windowHandle, topmost});
   }
+  std::string stackingNote() const override { return stackingNoteValue; }
   void open(const std::string& target) override { opened.push_back(target); }
   bool writeRunEntry(const std::string& name, const std::string& programFile) override {
     runEntryWrites.push_back({name, programFile});
@@ -52,6 +53,8 @@ class TestDesktop : public platform::Desktop {
     bool topmost;
   };
   std::vector<TopmostCall> topmostCalls;
+  // Empty: a desktop that honours setTopmost.
+  std::string stackingNoteValue;
   std::vector<std::string> opened;
   std::vector<RunEntry> runEntryWrites;
   bool runEntryWritable = true;

@@ -40,6 +40,7 @@ class TestWindows::Recorded : public Base, public HasRecord {
   void setFont(const platform::Font& font) override { record_.font = font; }
   void setText(const std::string& text) override { record_.text = text; }
   void raiseToTop() override { record_.stackOrder = ++owner_.nextStack_; }
+  void setToolTip(const std::string& text) override { record_.toolTip = text; }
 
   TestControl& record() override { return record_; }
 

@@ -34,6 +34,7 @@ struct TestControl {
   platform::Color background;
   platform::Font font;
   std::string text;
+  std::string toolTip;
   int stackOrder = 0;  // higher is above its siblings
   // per kind
   platform::LabelStyle labelStyle;

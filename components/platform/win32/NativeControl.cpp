@@ -67,6 +67,7 @@ NativeControl::NativeControl(HWND window) : window_(window), dpi_(dpiOf(window))
 }
 
 NativeControl::~NativeControl() {
+  if (toolTip_) DestroyWindow(toolTip_);
   if (window_) {
     // Detached first: the window's last messages must not reach a control half destroyed.
     detach();
@@ -121,6 +122,29 @@ void NativeControl::applyText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   SetWindowTextW(window_, toWide(text).c_str());
+}
+
+// The system's tooltip window, one per control that has a note, watching the control's own
+// window for the pointer.
+void NativeControl::applyToolTip(const std::string& text) {
+  if (!window_) return;
+  if (!toolTip_) {
+    toolTip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                        GetAncestor(window_, GA_ROOT), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!toolTip_) return;
+  }
+  toolTipText_ = toWide(text);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(window_) ? GetParent(window_) : window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(window_);
+  tool.lpszText = toolTipText_.data();
+  SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (!toolTipText_.empty())
+    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 LRESULT CALLBACK NativeControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -51,6 +51,7 @@ class NativeControl {
   void applyBounds(const platform::Rect& bounds);
   void applyFont(const platform::Font& font);
   void applyText(const std::string& text);
+  void applyToolTip(const std::string& text);
   std::optional<platform::Color> background() const { return background_; }
   platform::Color textColor() const { return textColor_; }
   HBRUSH backgroundBrush() const { return brush_; }
@@ -70,6 +71,8 @@ class NativeControl {
   UINT dpi_;
   std::optional<platform::Rect> bounds_;
   std::optional<platform::Font> fontAsked_;
+  HWND toolTip_ = nullptr;    // made with the first note
+  std::wstring toolTipText_;  // the tool window keeps a pointer to it
 };
 
 // A child window of one of the system's classes (or of the backend's own), visible, inside
@@ -94,6 +97,7 @@ class WindowControl : public Interface, public NativeControl {
     SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
+  void setToolTip(const std::string& text) override { applyToolTip(text); }
 };
 
 }  // namespace zelmo::win32

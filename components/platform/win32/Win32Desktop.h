@@ -10,6 +10,8 @@ class Win32Desktop final : public platform::Desktop {
  public:
   std::string programPath() const override;
   void setTopmost(int64_t windowHandle, bool topmost) override;
+  // Windows honours both: there is no note.
+  std::string stackingNote() const override { return {}; }
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& programFile) override;
   bool removeRunEntry(const std::string& name) override;

@@ -1,0 +1,180 @@
+#!/bin/sh
+# The controls driven without the mouse: by a screen reader's actions over the
+# accessibility bus (AT-SPI, as Orca sends them), and by keys on the focused control. Each
+# must do what a click does, seen in the window, in the window manager's state and in the
+# files the program writes: ">" and "V" pressed, "Поверх всех окон" toggled (and ticked
+# with Space), "Автозагрузка будильника" toggled, "V" pressed with Return, a melody chosen
+# from the list and the next one with the Down arrow; closing then saves the choice and the
+# on-top option. openbox runs on the run's Xvfb, so that the window takes the keyboard focus
+# as on a desktop; the session and accessibility buses are the run's own.
+#
+# usage: screen-reader.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
+#
+# Exit 0 when every check passed, 77 when Xvfb, openbox, xdotool, dbus-run-session or the
+# AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0) are missing.
+
+# The conditions polled by wait_for are functions called through it.
+# shellcheck disable=SC2317
+
+set -u
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
+# shellcheck source=tests/ui/program-run.sh
+. "$(dirname "$0")/program-run.sh"
+usage_unless 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
+
+ZELMO=$1
+CLOSE_REQUEST=$2
+DATA=$3
+OUT=$4
+DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
+PYTHON=/usr/bin/python3
+require_tools Xvfb openbox xdotool xprop xwininfo dbus-run-session
+if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
+  exit 77
+fi
+own_session_bus "$@"
+bound_run 120 "$@"
+
+make_run "$ZELMO" "$DATA"
+mkdir -p "$OUT"
+start_display
+echo "display $DISPLAY, run in $RUN"
+sound_into /dev/null
+
+WM_PID=""
+# The driver's complaints and the program's output are kept for a failed run.
+keep_logs() {
+  [ -n "$RUN" ] || return 0
+  cp "$RUN/driver.log" "$OUT/screen-reader-driver.log" 2>/dev/null
+  cp "$RUN/zelmo.log" "$OUT/screen-reader-zelmo.log" 2>/dev/null
+}
+trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; cleanup' EXIT
+openbox --config-file /dev/null >"$RUN/openbox.log" 2>&1 &
+WM_PID=$!
+managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 managing || fail "openbox manages the display"
+
+APP=Zelmo  # the name a screen reader hears
+reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
+# act <what> <role> <name> <action>
+act() {
+  what=$1
+  shift
+  reader 'do' "$@" || fail "$what: the action $3 of \"$2\" ran"
+}
+key() { xdotool key --clearmodifiers "$1" || fail "xdotool pressed $1"; }
+focus() { reader focus "$1" "$2" || fail "\"$2\" takes the focus"; }
+
+client_size_is() {
+  [ "$(xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" = "$1" ]
+}
+expect_size() {
+  if wait_for 5 client_size_is "$1"; then pass "$2"; else fail "$2"; fi
+}
+above() { xprop -id "$WINDOW" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
+not_above() { ! above; }
+box_is() { [ "$(reader checked "$1")" = "$2" ]; }
+# expect_on_top <0|1> <what>: the box and the window manager's state agree with it.
+expect_on_top() {
+  if [ "$1" = 1 ]; then state=above; else state=not_above; fi
+  if wait_for 5 box_is "Поверх всех окон" "$1" && wait_for 5 "$state"; then
+    pass "$2"
+  else
+    fail "$2 (box $(reader checked "Поверх всех окон"), $(xprop -id "$WINDOW" _NET_WM_STATE))"
+  fi
+}
+list_is() { [ "$(reader selected)" = "$1" ]; }
+
+rm -f "$RUN/prog/zelmo.ft"
+(cd "$RUN/run" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  ALSA_CONFIG_PATH="$RUN/asound.conf" "$RUN/prog/zelmo") >"$RUN/zelmo.log" 2>&1 &
+ZELMO_PID=$!
+wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID"
+if [ -z "$WINDOW" ] || ! reader wait; then
+  fail "the window is mapped and on the accessibility bus"
+  cat "$RUN/zelmo.log" "$RUN/driver.log"
+  exit 1
+fi
+pass "the window is mapped and on the accessibility bus"
+
+# --- The screen reader's actions --------------------------------------------------------------
+
+act "\">\"" "push button" ">" Press
+act "\"V\"" "push button" "V" Press
+expect_size 421x162 "Press on \">\" and \"V\" opens the whole window"
+
+expect_on_top 1 "without a settings file the box starts ticked and the window on top"
+act "on top" "check box" "Поверх всех окон" Toggle
+expect_on_top 0 "Toggle clears \"Поверх всех окон\" and takes the window off the top"
+act "on top" "check box" "Поверх всех окон" Toggle
+expect_on_top 1 "Toggle ticks it again and puts the window back on top"
+
+AUTOSTART="$HOME/.config/autostart/zelmob.desktop"
+act "autostart" "check box" "Автозагрузка будильника" Toggle
+written() { [ -s "$AUTOSTART" ]; }
+if wait_for 5 written && box_is "Автозагрузка будильника" 1; then
+  pass "Toggle ticks \"Автозагрузка будильника\" and writes the autostart entry"
+else
+  fail "Toggle ticks \"Автозагрузка будильника\" and writes the autostart entry"
+fi
+
+act "the list" "list item" "Коробушка" Toggle
+if wait_for 5 list_is 1; then
+  pass "Toggle on \"Коробушка\" chooses melody 1"
+else
+  fail "Toggle on \"Коробушка\" chooses melody 1 (chosen: $(reader selected))"
+fi
+
+# The date picker one day on, then "СТАРТ": the countdown shows a day less the seconds gone.
+date_before=$(reader text "spin button" 0)
+reader step 0 Increase || fail "Increase on the date picker ran"
+date_after=$(reader text "spin button" 0)
+if [ -n "$date_before" ] && [ "$date_after" != "$date_before" ]; then
+  pass "Increase on the date picker steps its day ($date_before, then $date_after)"
+else
+  fail "Increase on the date picker steps its day ($date_before, then $date_after)"
+fi
+act "СТАРТ" "push button" "СТАРТ" Press
+counting() { reader text text 0 | grep -q '23 час.* 59 минут'; }
+if wait_for 5 counting; then
+  pass "Press on \"СТАРТ\" counts down to the moment picked: $(reader text text 0)"
+else
+  fail "Press on \"СТАРТ\" counts down to the moment picked ($(reader text text 0))"
+fi
+act "СТОП" "push button" "СТОП" Press
+
+# --- Keys on the focused control ---------------------------------------------------------------
+
+focus "check box" "Поверх всех окон"
+key space
+expect_on_top 0 "Space on the focused box clears it and takes the window off the top"
+
+# The list offers no focus action: Tab reaches it from the height button before it, whose
+# caption reads "^" while the window is tall.
+focus "push button" "^"
+key Tab
+key Down
+if wait_for 5 list_is 2; then
+  pass "Tab into the list, then Down chooses the next melody, 2"
+else
+  fail "Tab into the list, then Down chooses the next melody, 2 (chosen: $(reader selected))"
+fi
+
+key shift+Tab
+key Return
+expect_size 421x72 "Return on the focused \"^\" makes the window short again"
+
+# --- What the program keeps ----------------------------------------------------------------------
+
+close_and_wait "$CLOSE_REQUEST" 20
+if [ "$ZELMO_STATUS" = 0 ]; then pass "closing exits 0"; else fail "closing exits 0 (${ZELMO_STATUS:-still running})"; fi
+printf '[save]\r\n\354\345\353\356\344\350\377=2\r\n\357\356\342\345\360\365 \342\361\345\365 \356\352\356\355=0\r\n' >"$RUN/expected.ft"
+if cmp -s "$RUN/expected.ft" "$RUN/prog/zelmo.ft"; then
+  pass "zelmo.ft keeps melody 2 and on top 0, as chosen without the mouse"
+else
+  fail "zelmo.ft keeps melody 2 and on top 0, as chosen without the mouse; it holds:"
+  od -c "$RUN/prog/zelmo.ft"
+fi
+finish
