@@ -18,7 +18,7 @@ TimePanel::TimePanel(platform::Windows& windows, platform::Timers& timers,
       timeLabel_(windows, frame_.container(),
                  {{5, 12, 155, 35}, kLightBlue, font(24, true, kYellow), ""}, kCentredFixed),
       digits_(windows, frame_.container(), {{4, 18, 155, 25}, kLightBlue, {}, "88"}, kNavy),
-      displayTimer_(timers, 1000, kinds::Timer::Starts::Running) {
+      displayTimer_(timers, platform::FirstTick::NextSecond, kinds::Timer::Starts::Running) {
   connect(displayTimer_.Tick, tickFanOut_.Event);
   connect(tickFanOut_.Out[0], firstSpace_.Split);
   connect(firstSpace_.Text, TimeText);

@@ -7,6 +7,11 @@ Timer::Timer(platform::Timers& timers, int intervalMs, Starts starts)
   if (starts == Starts::Running) timer_->start();
 }
 
+Timer::Timer(platform::Timers& timers, platform::FirstTick first, Starts starts)
+    : timer_(timers.createSecondTimer(first, [&] { onTick(); })) {
+  if (starts == Starts::Running) timer_->start();
+}
+
 void Timer::onTick() {
   if (handling_) return;
   handling_ = true;

@@ -1,6 +1,7 @@
 #pragma once
-// Periodic timer on the window thread. Start while running keeps the period; a tick that
-// arrives while the previous one is still being handled (inside a modal box) is dropped.
+// Periodic timer on the window thread, or one that ticks on each second of the clock. Start while
+// running keeps the period; a tick that arrives while the previous one is still being handled
+// (inside a modal box) is dropped.
 
 #include <memory>
 
@@ -20,6 +21,8 @@ class Timer {
   Output Tick;
 
   Timer(platform::Timers& timers, int intervalMs, Starts starts);
+  // Ticks on the wall clock's second.
+  Timer(platform::Timers& timers, platform::FirstTick first, Starts starts);
 
  private:
   void onTick();

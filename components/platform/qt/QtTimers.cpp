@@ -1,6 +1,8 @@
 #include "components/platform/qt/QtTimers.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <chrono>
 
 namespace zelmo::qt {
 
@@ -34,9 +36,34 @@ void QtTimer::tick() {
   if (onTick_) onTick_();
 }
 
+QtSecondWake::QtSecondWake(ReadClock readClock)
+    : SecondWake(kPastBoundaryMs), readClock_(std::move(readClock)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [&] { wake(); });
+}
+
+platform::ClockReading QtSecondWake::systemClock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+  return {now.toMSecsSinceEpoch() + now.offsetFromUtc() * int64_t{1000},
+          std::chrono::duration_cast<std::chrono::milliseconds>(steady).count()};
+}
+
+void QtSecondWake::arm(int64_t ms) {
+  timer_.start(static_cast<int>(ms));
+}
+
+QtTimers::QtTimers(QtSecondWake::ReadClock readClock) : secondWake_(std::move(readClock)) {}
+
 std::unique_ptr<platform::Timer> QtTimers::createTimer(int intervalMs,
                                                        std::function<void()> onTick) {
   return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
+}
+
+std::unique_ptr<platform::Timer> QtTimers::createSecondTimer(platform::FirstTick first,
+                                                             std::function<void()> onTick) {
+  return secondWake_.create(first, std::move(onTick));
 }
 
 }  // namespace zelmo::qt
