@@ -19,7 +19,7 @@ class VirtualClock::VirtualTimer : public platform::Timer {
   bool isRunning() const override { return running_; }
 
   int64_t due() const { return due_; }
-  void overdueAt(int64_t ms) { due_ = std::min(due_, ms); }
+  void overdueAt(int64_t ms) { due_ = std::max(due_, ms); }
   void tick() {
     due_ += interval_;
     onTick_();
@@ -41,7 +41,7 @@ class VirtualClock::VirtualSecondWake final : public platform::SecondWake {
   bool armed() const { return armed_; }
   int64_t dueSteadyMs() const { return dueSteadyMs_; }
   void overdueAt(int64_t steadyMs) {
-    if (armed_) dueSteadyMs_ = std::min(dueSteadyMs_, steadyMs);
+    if (armed_) dueSteadyMs_ = std::max(dueSteadyMs_, steadyMs);
   }
   void fire() {
     armed_ = false;
