@@ -31,8 +31,12 @@ class QtTimer final : public platform::Timer {
 class QtSecondWake final : public platform::SecondWake {
  public:
   using ReadClock = std::function<platform::ClockReading()>;
-  // Past the boundary by that much: Qt's precise timers keep to the millisecond.
-  static constexpr int64_t kPastBoundaryMs = 2;
+  // Armed for the boundary itself: the wake comes one to three milliseconds later all the
+  // same, as the event loop rounds its wait up to the millisecond and the kernel lets a
+  // wait of a second end up to a thousandth of it late. It is never early on the steady
+  // clock; a time server's slew of the wall clock could make it so, and then the wake only
+  // re-arms for the rest.
+  static constexpr int64_t kPastBoundaryMs = 0;
 
   explicit QtSecondWake(ReadClock readClock);
 
