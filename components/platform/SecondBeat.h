@@ -21,10 +21,12 @@
 
 namespace zelmo::platform {
 
-// Both clocks read at one moment: the local wall clock the user sees, in milliseconds from
-// a fixed day, and a steady clock that never steps, in milliseconds from any origin.
+// Both clocks read at one moment: the wall clock, in milliseconds from a fixed day, and a
+// steady clock that never steps, in milliseconds from any origin. The wall clock may be the
+// local time the user sees or universal time: every time zone's offset is a whole number of
+// seconds, so both change their second at the same moments.
 struct ClockReading {
-  int64_t localMs = 0;
+  int64_t wallMs = 0;
   int64_t steadyMs = 0;
 };
 
@@ -36,10 +38,10 @@ class SecondBeat {
   // that long after its start.
   static constexpr int64_t kAboutASecondMs = 500;
 
-  static int64_t secondOf(int64_t localMs) { return floorDiv(localMs, 1000); }
+  static int64_t secondOf(int64_t wallMs) { return floorDiv(wallMs, 1000); }
   // From the reading to the wake of the next boundary, pastBoundaryMs after it.
-  static int64_t msToWake(int64_t localMs, int64_t pastBoundaryMs) {
-    return 1000 - (localMs - secondOf(localMs) * 1000) + pastBoundaryMs;
+  static int64_t msToWake(int64_t wallMs, int64_t pastBoundaryMs) {
+    return 1000 - (wallMs - secondOf(wallMs) * 1000) + pastBoundaryMs;
   }
 
   Id add(FirstTick first, std::function<void()> onTick) {
@@ -54,7 +56,7 @@ class SecondBeat {
     Entry& entry = timers_.at(id);
     if (entry.running) return false;
     entry.running = true;
-    entry.lastSecond = secondOf(now.localMs);  // the next tick is a later second
+    entry.lastSecond = secondOf(now.wallMs);  // the next tick is a later second
     entry.waitsFirst = entry.first == FirstTick::AboutASecond;
     entry.startSteadyMs = now.steadyMs;
     return true;
@@ -70,9 +72,9 @@ class SecondBeat {
   // The running timers due at this wake, in the order they were made, each marked as
   // ticked for the second the reading lies in.
   std::vector<Id> due(const ClockReading& now) {
-    const int64_t second = secondOf(now.localMs);
+    const int64_t second = secondOf(now.wallMs);
     // Where the boundary just passed lies on the steady clock.
-    const int64_t boundarySteadyMs = now.steadyMs - (now.localMs - second * 1000);
+    const int64_t boundarySteadyMs = now.steadyMs - (now.wallMs - second * 1000);
     std::vector<Id> ids;
     for (auto& [id, entry] : timers_) {
       if (!entry.running || entry.lastSecond == second) continue;
@@ -140,7 +142,7 @@ class SecondWake {
 
   void realign(const ClockReading& now) {
     if (beat_.anyRunning())
-      arm(SecondBeat::msToWake(now.localMs, pastBoundaryMs_));
+      arm(SecondBeat::msToWake(now.wallMs, pastBoundaryMs_));
     else
       disarm();
   }

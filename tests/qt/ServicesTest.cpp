@@ -89,7 +89,7 @@ class ShiftedClock {
   int64_t placeAt(int64_t msIntoSecond) {
     const int64_t steady = read().steadyMs;
     shiftMs_ = kSomeDay - steady + msIntoSecond;
-    return platform::SecondBeat::secondOf(read().localMs);
+    return platform::SecondBeat::secondOf(read().wallMs);
   }
   void step(int64_t ms) { shiftMs_ += ms; }
 
@@ -103,7 +103,7 @@ struct NotedTicks {
   NotedTicks(QtTimers& timers, const ShiftedClock& clock, platform::FirstTick first,
              std::function<void()> also = {})
       : timer(timers.createSecondTimer(first, [&, also] {
-          at.push_back(clock.read().localMs);
+          at.push_back(clock.read().wallMs);
           if (also) also();
         })) {}
 

@@ -246,7 +246,7 @@ TEST(Win32Timers, TicksArriveThroughTheMessageLoopUntilStopped) {
 }
 
 // The local time as a count of ms, from GetLocalTime, for comparing with the wake's reading.
-int64_t localMsNow() {
+int64_t wallMsNow() {
   SYSTEMTIME local{};
   GetLocalTime(&local);
   FILETIME count{};
@@ -255,11 +255,11 @@ int64_t localMsNow() {
 }
 
 TEST(Win32SecondWake, ReadsTheLocalTime) {
-  const int64_t before = localMsNow();
+  const int64_t before = wallMsNow();
   const platform::ClockReading now = Win32SecondWake::systemClock();
-  const int64_t after = localMsNow();
-  EXPECT_LE(before, now.localMs);
-  EXPECT_LE(now.localMs, after);
+  const int64_t after = wallMsNow();
+  EXPECT_LE(before, now.wallMs);
+  EXPECT_LE(now.wallMs, after);
 }
 
 // The wall clock of the second timer tests: the system's tick count, shifted as the test
@@ -276,7 +276,7 @@ class ShiftedClock {
   // Puts the wall clock at msIntoSecond of a second; returns that second's number.
   int64_t placeAt(int64_t msIntoSecond) {
     shiftMs_ = kSomeDay - read().steadyMs + msIntoSecond;
-    return platform::SecondBeat::secondOf(read().localMs);
+    return platform::SecondBeat::secondOf(read().wallMs);
   }
   void step(int64_t ms) { shiftMs_ += ms; }
 
@@ -325,7 +325,7 @@ TEST(Win32SecondTimers, AStepOfTheClockMovesTheNextTickToItsBoundary) {
     Win32Timers timers(clock.reader());
     std::vector<int64_t> at;
     auto timer = timers.createSecondTimer(platform::FirstTick::NextSecond,
-                                          [&] { at.push_back(clock.read().localMs); });
+                                          [&] { at.push_back(clock.read().wallMs); });
     const int64_t second = clock.placeAt(970);
     timer->start();
     clock.step(step);
@@ -342,7 +342,7 @@ TEST(Win32SecondTimers, AboutASecondSkipsABoundaryTooClose) {
   Win32Timers timers(clock.reader());
   std::vector<int64_t> at;
   auto alarm = timers.createSecondTimer(platform::FirstTick::AboutASecond,
-                                        [&] { at.push_back(clock.read().localMs); });
+                                        [&] { at.push_back(clock.read().wallMs); });
   const int64_t second = clock.placeAt(970);
   alarm->start();
   alarm->start();  // running: nothing changes

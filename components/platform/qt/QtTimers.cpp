@@ -1,6 +1,5 @@
 #include "components/platform/qt/QtTimers.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <chrono>
 
@@ -43,11 +42,14 @@ QtSecondWake::QtSecondWake(ReadClock readClock)
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [&] { wake(); });
 }
 
+// Universal time: its seconds change with the local time's, and reading it costs no look-up
+// of the time zone, which is most of the cost of a wake.
 platform::ClockReading QtSecondWake::systemClock() {
-  const QDateTime now = QDateTime::currentDateTime();
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  const auto wall = std::chrono::system_clock::now().time_since_epoch();
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
-  return {now.toMSecsSinceEpoch() + now.offsetFromUtc() * int64_t{1000},
-          std::chrono::duration_cast<std::chrono::milliseconds>(steady).count()};
+  return {duration_cast<milliseconds>(wall).count(), duration_cast<milliseconds>(steady).count()};
 }
 
 void QtSecondWake::arm(int64_t ms) {

@@ -40,7 +40,7 @@ class QtSecondWake final : public platform::SecondWake {
 
   explicit QtSecondWake(ReadClock readClock);
 
-  // The local clock as QDateTime shows it, and the monotonic clock QTimer waits on.
+  // The system's wall clock, and the monotonic clock QTimer waits on.
   static platform::ClockReading systemClock();
 
  private:
