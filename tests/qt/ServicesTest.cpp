@@ -140,6 +140,32 @@ TEST(SecondTimer, TimersOfOneBoundaryTickInOnePass) {
   EXPECT_FALSE(display.timer->isRunning());
 }
 
+// The alarm's tick that waits in a message box keeps no other second timer waiting: the
+// wake is re-armed before the ticks run, so the clock goes on in the box's loop, and the
+// alarm's own tick comes in again there (the timer component drops it).
+TEST(SecondTimer, TicksGoOnWhileATickWaitsInANestedLoop) {
+  ShiftedClock clock;
+  QtTimers timers(clock.reader());
+  int depth = 0;
+  int deepest = 0;
+  NotedTicks display(timers, clock, platform::FirstTick::NextSecond);
+  NotedTicks alarm(timers, clock, platform::FirstTick::NextSecond, [&] {
+    deepest = std::max(deepest, ++depth);
+    if (depth == 1) {
+      QEventLoop box;
+      QTimer::singleShot(1400, &box, &QEventLoop::quit);
+      box.exec();
+    }
+    --depth;
+  });
+  const int64_t second = clock.placeAt(985);
+  display.timer->start();
+  alarm.timer->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display.at.size() >= 2; }, 5000));
+  EXPECT_EQ(display.second(1), second + 2) << "the clock ticked in the box's loop";
+  EXPECT_EQ(deepest, 2);
+}
+
 // Stepped back while the wake waits: the wake comes in the second already shown and only
 // re-arms for its end.
 TEST(SecondTimer, AStepBackWaitsForTheBoundary) {
