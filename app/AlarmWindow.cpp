@@ -54,8 +54,10 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       player_(platform.tones),
       settings_(platform.files, platform.desktop),
       autostart_(platform.desktop, errorBox_),
-      displayTimer_(platform.timers, 1000, whileRunning(&AlarmWindow::onDisplayTick)),
-      alarmTimer_(platform.timers, 1000, whileRunning(&AlarmWindow::onAlarmTick)) {
+      displayTimer_(platform.timers, platform::FirstTick::NextSecond,
+                    whileRunning(&AlarmWindow::onDisplayTick)),
+      alarmTimer_(platform.timers, platform::FirstTick::AboutASecond,
+                  whileRunning(&AlarmWindow::onAlarmTick)) {
   connectHandlers();
   // Where the desktop keeps the stacking to itself, the on-top box says so and how to do it.
   if (const std::string note = platform.desktop.stackingNote(); !note.empty())
@@ -86,7 +88,8 @@ void AlarmWindow::onStartUp() {
 
 // "СТАРТ" arms the alarm: it latches the moment, starts the melody if the alarm toggle was
 // left on by an odd number of ringing ticks (as every change of the toggle does), blanks the
-// countdown until the first tick, starts the alarm timer (a running one keeps its period),
+// countdown until the first tick, starts the alarm timer (its first tick comes at a second
+// boundary about a second later, with the clock's; a running one goes on as it was),
 // asks the computer to wake at the moment, and takes back the notice of a ringing when the
 // new moment lies ahead.
 void AlarmWindow::onStart() {
@@ -125,6 +128,7 @@ void AlarmWindow::onStop() {
   ringingNotice_.withdraw();
 }
 
+// The clock shows the second that has just begun.
 void AlarmWindow::onDisplayTick() {
   timePanel_.show(platform_.clock.now(), digitStyle());
 }

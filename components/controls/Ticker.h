@@ -1,5 +1,6 @@
 #pragma once
-// A periodic timer on the window thread. A tick that comes while the handling of the one
+// A timer of the window thread that ticks when a second of the wall clock begins, so that
+// what it shows changes with the second. A tick that comes while the handling of the one
 // before it has not finished (it waits in a modal message box, whose loop goes on
 // delivering ticks) is dropped, not queued: the handler never runs inside itself.
 
@@ -13,10 +14,10 @@ namespace zelmo::controls {
 class Ticker {
  public:
   // Created stopped.
-  Ticker(platform::Timers& timers, int intervalMs, std::function<void()> onTick)
-      : onTick_(std::move(onTick)), timer_(timers.createTimer(intervalMs, [&] { tick(); })) {}
+  Ticker(platform::Timers& timers, platform::FirstTick first, std::function<void()> onTick)
+      : onTick_(std::move(onTick)), timer_(timers.createSecondTimer(first, [&] { tick(); })) {}
 
-  // Starting a running ticker keeps its period: the next tick is not moved.
+  // Starting a running ticker changes nothing: the next tick is not moved.
   void start() { timer_->start(); }
   void stop() { timer_->stop(); }
 

@@ -27,11 +27,24 @@ class Timer {
   virtual bool isRunning() const = 0;
 };
 
+// When the first tick of a second timer comes after start() from stopped.
+enum class FirstTick {
+  NextSecond,   // at the next second boundary: a clock shows the new second at once
+  AboutASecond  // at the first boundary at least half a second ahead: 0.5 to 1.5 s later
+};
+
 class Timers {
  public:
   virtual ~Timers() = default;
   // Periodic ticks delivered on the window thread; created stopped.
   virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
+  // Ticks on the window thread a few milliseconds after each second boundary of the local
+  // clock, re-aligned from the clock at every tick: after a step of the clock or a suspend
+  // the next tick shows the second just begun, and missed seconds are not made up for. All
+  // second timers due at a boundary tick in the same pass of the event loop, in the order
+  // they were made. Created stopped; start() while running changes nothing.
+  virtual std::unique_ptr<Timer> createSecondTimer(FirstTick first,
+                                                   std::function<void()> onTick) = 0;
 };
 
 class Files {

@@ -1,4 +1,4 @@
-// The window's timers: a tick that comes while the handling of the one before it waits in a
+// The window's second timers: a tick that comes while the handling of the one before it waits in a
 // modal message box is dropped, not queued, and ticking goes on once the box is closed.
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(Ticker, ATickWhileTheLastOneWaitsInAModalBoxIsDropped) {
   testing::TestPlatform test;
   std::vector<int64_t> handled;  // when each handling began, in ms of virtual time
   bool boxShown = false;
-  controls::Ticker ticker(test.clock, 1000, [&] {
+  controls::Ticker ticker(test.clock, platform::FirstTick::NextSecond, [&] {
     handled.push_back(testing::VirtualClock::toMs(test.clock.now()));
     if (boxShown) return;
     boxShown = true;
@@ -36,7 +36,7 @@ TEST(Ticker, ATickWhileTheLastOneWaitsInAModalBoxIsDropped) {
 TEST(Ticker, StartingARunningTickerKeepsItsPeriod) {
   testing::TestPlatform test;
   int ticks = 0;
-  controls::Ticker ticker(test.clock, 1000, [&] { ++ticks; });
+  controls::Ticker ticker(test.clock, platform::FirstTick::NextSecond, [&] { ++ticks; });
   ticker.start();
   test.clock.advance(600);
   ticker.start();

@@ -69,9 +69,11 @@ TEST_F(MainWindow, StaysHiddenUntilShown) {
 TEST_F(MainWindow, CarriesTheProgramIcon) {
   EXPECT_TRUE(QIcon(QStringLiteral(":/ICON0.png")).availableSizes().contains(QSize(256, 256)));
   main->setProgramIcon();
-  // The icon follows the first frame, once the message loop runs.
   QCoreApplication::processEvents();
-  EXPECT_FALSE(mainWidget().windowIcon().isNull());
+  EXPECT_TRUE(mainWidget().windowIcon().isNull()) << "not before the first frame";
+  showMain();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWidget().windowIcon().isNull(); }));
+  EXPECT_TRUE(mainWidget().windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 
 TEST_F(MainWindow, HandleFindsTheWindow) {

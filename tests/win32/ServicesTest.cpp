@@ -1,11 +1,14 @@
 // The Win32 services on the real system: texts across code page 1251, files replaced
-// atomically, the Run value, the program's own path, fonts and timers.
+// atomically, the Run value, the program's own path, fonts, timers and second timers.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "components/platform/win32/FontCache.h"
 #include "components/platform/win32/RunKey.h"
@@ -348,6 +351,112 @@ TEST(Win32Timers, TicksArriveThroughTheMessageLoopUntilStopped) {
   marker->start();
   pumpUntil([&] { return slow >= 2; });
   EXPECT_EQ(fast, stoppedAt) << "no tick after stop";
+}
+
+// The local time as a count of ms, from GetLocalTime, for comparing with the wake's reading.
+int64_t wallMsNow() {
+  SYSTEMTIME local{};
+  GetLocalTime(&local);
+  FILETIME count{};
+  SystemTimeToFileTime(&local, &count);
+  return ((int64_t{count.dwHighDateTime} << 32) | count.dwLowDateTime) / 10000;
+}
+
+TEST(Win32SecondWake, ReadsTheLocalTime) {
+  const int64_t before = wallMsNow();
+  const platform::ClockReading now = Win32SecondWake::systemClock();
+  const int64_t after = wallMsNow();
+  EXPECT_LE(before, now.wallMs);
+  EXPECT_LE(now.wallMs, after);
+}
+
+// The wall clock of the second timer tests: the system's tick count, shifted as the test
+// says, so the test puts it just before a boundary and steps it while a wake waits.
+class ShiftedClock {
+ public:
+  platform::ClockReading read() const {
+    const auto steady = static_cast<int64_t>(GetTickCount64());
+    return {steady + shiftMs_, steady};
+  }
+  Win32SecondWake::ReadClock reader() const {
+    return [this] { return read(); };
+  }
+  // Puts the wall clock at msIntoSecond of a second; returns that second's number.
+  int64_t placeAt(int64_t msIntoSecond) {
+    shiftMs_ = kSomeDay - read().steadyMs + msIntoSecond;
+    return platform::SecondBeat::secondOf(read().wallMs);
+  }
+  void step(int64_t ms) { shiftMs_ += ms; }
+
+ private:
+  static constexpr int64_t kSomeDay = int64_t{13'000'000'000} * 1000;  // a whole second
+  int64_t shiftMs_ = 0;
+};
+
+// The messages dispatched so far, to tell which ticks came in one.
+int dispatched = 0;
+
+void pumpCountingUntil(const std::function<bool()>& done) {
+  pumpUntil([&] {
+    ++dispatched;
+    return done();
+  });
+}
+
+TEST(Win32SecondTimers, TimersOfOneBoundaryTickInOneMessage) {
+  ShiftedClock clock;
+  Win32Timers timers(clock.reader());
+  std::vector<int> display;
+  std::vector<int> countdown;
+  auto first = timers.createSecondTimer(platform::FirstTick::NextSecond,
+                                        [&] { display.push_back(dispatched); });
+  auto second = timers.createSecondTimer(platform::FirstTick::NextSecond,
+                                         [&] { countdown.push_back(dispatched); });
+  EXPECT_FALSE(first->isRunning()) << "created stopped";
+  clock.placeAt(970);
+  first->start();
+  second->start();
+  EXPECT_TRUE(second->isRunning());
+  pumpCountingUntil([&] { return display.size() >= 2 && countdown.size() >= 2; });
+  ASSERT_EQ(display.size(), 2u);
+  EXPECT_EQ(display, countdown);
+  first->stop();
+  second->stop();
+  EXPECT_FALSE(first->isRunning());
+}
+
+// Stepped back while the wake waits, the wake finds the second already shown and waits for
+// its end; stepped forward, it ticks at once in the new second and re-aligns.
+TEST(Win32SecondTimers, AStepOfTheClockMovesTheNextTickToItsBoundary) {
+  for (const int64_t step : {-500, 400}) {
+    ShiftedClock clock;
+    Win32Timers timers(clock.reader());
+    std::vector<int64_t> at;
+    auto timer = timers.createSecondTimer(platform::FirstTick::NextSecond,
+                                          [&] { at.push_back(clock.read().wallMs); });
+    const int64_t second = clock.placeAt(970);
+    timer->start();
+    clock.step(step);
+    pumpUntil([&] { return at.size() >= 2; });
+    ASSERT_EQ(at.size(), 2u) << step;
+    EXPECT_EQ(platform::SecondBeat::secondOf(at[0]), second + 1) << step;
+    EXPECT_EQ(platform::SecondBeat::secondOf(at[1]), second + 2) << step;
+    EXPECT_LT(at[1] % 1000, 300) << "on the boundary, not a period after a late tick";
+  }
+}
+
+TEST(Win32SecondTimers, AboutASecondSkipsABoundaryTooClose) {
+  ShiftedClock clock;
+  Win32Timers timers(clock.reader());
+  std::vector<int64_t> at;
+  auto alarm = timers.createSecondTimer(platform::FirstTick::AboutASecond,
+                                        [&] { at.push_back(clock.read().wallMs); });
+  const int64_t second = clock.placeAt(970);
+  alarm->start();
+  alarm->start();  // running: nothing changes
+  pumpUntil([&] { return !at.empty(); });
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_EQ(platform::SecondBeat::secondOf(at[0]), second + 2);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "components/platform/qt/CaptionBar.h"
 #include "components/platform/qt/QtText.h"
@@ -34,6 +36,15 @@ constexpr int kTallestCaption = 48;
 bool isDecoration(const QMargins& frame) {
   return frame.left() <= kWidestBorder && frame.right() <= kWidestBorder &&
          frame.bottom() <= kWidestBorder && frame.top() <= kTallestCaption;
+}
+
+// The icon's PNG read by the toolkit's own PNG reader alone: a reader left to find the format
+// asks every image format plugin (GIF, ICO, JPEG) whether it reads the file, loading each.
+QIcon programIcon() {
+  QImageReader reader(QStringLiteral(":/ICON0.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace
@@ -66,6 +77,9 @@ bool MainWindowWidget::event(QEvent* event) {
     case QEvent::WindowStateChange:
       if (frameMayHaveChanged) frameMayHaveChanged();
       break;
+    case QEvent::Paint:
+      if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, nullptr));
+      break;
     default:
       break;
   }
@@ -95,6 +109,7 @@ QtMainWindow::~QtMainWindow() {
   if (auto* widget = qtWidget()) {
     widget->closeRequested = nullptr;
     widget->frameMayHaveChanged = nullptr;
+    widget->afterFirstFrame = nullptr;
   }
   if (!isClosed_ && closed_) closed_();
 }
@@ -132,15 +147,15 @@ int QtMainWindow::outerHeight() const {
   return widget ? widget->frameGeometry().height() : 0;
 }
 
-// Decoding the picture wakes the image format plugins, which the first frame does not need:
-// the icon follows as soon as the message loop runs.
+// The first frame does not need the icon: decoding it, and handing the window system its
+// pixels, follow the first paint.
 void QtMainWindow::setProgramIcon() {
   auto* widget = qtWidget();
   if (!widget) return;
-  QTimer::singleShot(0, widget, [widget] {
-    const QIcon icon(QStringLiteral(":/ICON0.png"));
+  widget->afterFirstFrame = [widget] {
+    const QIcon icon = programIcon();
     if (!icon.isNull()) widget->setWindowIcon(icon);
-  });
+  };
 }
 
 // The window itself takes the keyboard focus: the first control of the tab order is the alarm

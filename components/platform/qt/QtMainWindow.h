@@ -19,6 +19,8 @@ class MainWindowWidget : public QWidget {
 
   std::function<void()> closeRequested;
   std::function<void()> frameMayHaveChanged;
+  // Run once, in the pass of the event loop after the window's first paint.
+  std::function<void()> afterFirstFrame;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "components/platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <clocale>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "components/platform/qt/QtTimers.h"
 #include "components/platform/qt/QtWindows.h"
 #include "components/platform/qt/SystemdWakeAlarm.h"
+#include "components/platform/qt/WidgetControl.h"
 #include "components/platform/tones/SystemToneDevice.h"
 
 namespace zelmo::qt {
@@ -42,6 +44,11 @@ void prepareApplication() {
   // The main window's close ends the loop, not the last window to close (a message box
   // shown before the main window is a window too).
   QApplication::setQuitOnLastWindowClosed(false);
+  // The toolkit's own default face is one more font file to open and lay out with, for the
+  // sizes taken of a control before the program gives it its font: the controls' face
+  // serves as the default too.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    QApplication::setFont(toQFont(platform::Font{}, qRound(screen->logicalDotsPerInchY())));
 }
 
 }  // namespace

@@ -60,13 +60,17 @@ QString installedFamily(const std::string& name) {
   return *it;
 }
 
-void applyFont(QWidget& widget, const platform::Font& font) {
+QFont toQFont(const platform::Font& font, int dotsPerInch) {
   QFont qfont;
   qfont.setFamilies({installedFamily(font.name), QStringLiteral("DejaVu Sans Condensed")});
   qfont.setStyleHint(QFont::SansSerif);
-  qfont.setPixelSize(std::max(1, platform::characterHeight(font.points, widget.logicalDpiY())));
+  qfont.setPixelSize(std::max(1, platform::characterHeight(font.points, dotsPerInch)));
   qfont.setBold(font.bold);
-  widget.setFont(qfont);
+  return qfont;
+}
+
+void applyFont(QWidget& widget, const platform::Font& font) {
+  widget.setFont(toQFont(font, widget.logicalDpiY()));
 
   QPalette palette = widget.palette();
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {

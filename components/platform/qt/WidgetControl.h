@@ -2,6 +2,7 @@
 // What every control does the same way on a Qt widget: place, colours, font, stacking.
 // A control owns its widget; the QPointer notices when a parent destroyed it first.
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,7 +34,9 @@ platform::Color fromQColor(const QColor& color);
 
 void applyBounds(QWidget& widget, const platform::Rect& bounds);
 void applyBackground(QWidget& widget, Surface surface, platform::Color color);
-// Face, pixel size from the character height rule, weight, and text colour.
+// The face (or its stand-in), pixel size from the character height rule, and weight.
+QFont toQFont(const platform::Font& font, int dotsPerInch);
+// That font and its text colour.
 void applyFont(QWidget& widget, const platform::Font& font);
 void raiseAndShow(QWidget& widget);
 // The tooltip, and the accessible description that a screen reader reads with the name.

@@ -52,7 +52,31 @@ void Win32Timer::tick() {
   if (running_ && onTick_) onTick_();
 }
 
-Win32Timers::Win32Timers() : window_(createTimerWindow(&procedure)) {
+Win32SecondWake::Win32SecondWake(HWND window, ReadClock readClock)
+    : SecondWake(kPastBoundaryMs), window_(window), readClock_(std::move(readClock)) {}
+
+platform::ClockReading Win32SecondWake::systemClock() {
+  SYSTEMTIME local{};
+  GetLocalTime(&local);
+  // The local date and time as a count, in the file time's 100 ns units.
+  FILETIME count{};
+  SystemTimeToFileTime(&local, &count);
+  const int64_t units = (int64_t{count.dwHighDateTime} << 32) | count.dwLowDateTime;
+  return {units / 10000, static_cast<int64_t>(GetTickCount64())};
+}
+
+void Win32SecondWake::arm(int64_t ms) {
+  // Setting the timer again replaces its time.
+  SetTimer(window_, kTimerId, static_cast<UINT>(std::max<int64_t>(USER_TIMER_MINIMUM, ms)),
+           nullptr);
+}
+
+void Win32SecondWake::disarm() {
+  KillTimer(window_, kTimerId);
+}
+
+Win32Timers::Win32Timers(Win32SecondWake::ReadClock readClock)
+    : window_(createTimerWindow(&procedure)), secondWake_(window_, std::move(readClock)) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -68,10 +92,21 @@ std::unique_ptr<platform::Timer> Win32Timers::createTimer(int intervalMs,
   return timer;
 }
 
+std::unique_ptr<platform::Timer> Win32Timers::createSecondTimer(platform::FirstTick first,
+                                                                std::function<void()> onTick) {
+  return secondWake_.create(first, std::move(onTick));
+}
+
 LRESULT CALLBACK Win32Timers::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_TIMER) return DefWindowProcW(window, message, wParam, lParam);
   auto* self = reinterpret_cast<Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return 0;
+  if (wParam == Win32SecondWake::kTimerId) {
+    // A system timer repeats: the wake sets it anew, or kills it when no second timer runs.
+    KillTimer(window, wParam);
+    self->secondWake_.wake();
+    return 0;
+  }
   const auto it = self->timers_.find(wParam);
   if (it != self->timers_.end()) it->second->tick();
   return 0;
