@@ -1,38 +1,11 @@
 #include "components/platform/qt/X11Stacking.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+
+#include "components/platform/qt/X11WindowState.h"
 
 namespace zelmo::qt {
-
-namespace {
-
-constexpr uint32_t kRemove = 0;
-constexpr uint32_t kAdd = 1;
-constexpr uint32_t kFromApplication = 1;
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// The root window of the screen that holds the window; none when the window is gone.
-xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
-  std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-      &std::free);
-  return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
-}
-
-}  // namespace
 
 bool askWindowManagerAbove(QWindow& window, bool above) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -40,25 +13,7 @@ bool askWindowManagerAbove(QWindow& window, bool above) {
   if (!connection || !window.handle()) return false;
 
   const auto target = static_cast<xcb_window_t>(window.winId());
-  const xcb_window_t root = rootOf(connection, target);
-  const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-  const xcb_atom_t stateAbove = internAtom(connection, "_NET_WM_STATE_ABOVE");
-  if (root == XCB_WINDOW_NONE || state == XCB_ATOM_NONE || stateAbove == XCB_ATOM_NONE) {
-    return false;
-  }
-
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = target;
-  message.type = state;
-  message.data.data32[0] = above ? kAdd : kRemove;
-  message.data.data32[1] = stateAbove;
-  message.data.data32[2] = XCB_ATOM_NONE;
-  message.data.data32[3] = kFromApplication;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  if (!askWindowState(connection, target, "_NET_WM_STATE_ABOVE", above)) return false;
   xcb_flush(connection);
   return true;
 }
