@@ -1,5 +1,6 @@
 // The melody base loader over any file: one melody, its name and note text, per accepted
-// line, in file order, as the line rules say, and none else.
+// line of the file's text (read as UTF-8 when it is that, else as Windows-1251), in file
+// order, as the line rules say, and none else.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "components/core/Cp1251Case.h"
 #include "components/platform/test/MemoryFiles.h"
 #include "components/platform/test/TestDesktop.h"
+#include "components/text/FileText.h"
 #include "fuzz/Rule.h"
 #include "melody/MelodyBaseLoader.h"
 
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     got.push_back({melody.name, melody.notes});
   });
   loader.load();
-  const std::vector<Melody> expected = expectedMelodies(base);
+  const std::vector<Melody> expected = expectedMelodies(text::fileToCp1251(base));
   ZELMO_RULE(got.size() == expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
     ZELMO_RULE(got[i].name == expected[i].name);
