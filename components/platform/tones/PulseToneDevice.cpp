@@ -114,9 +114,9 @@ class PulseStream {
   using Clock = std::chrono::steady_clock;
 
   bool openStream(Clock::time_point deadline) {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, PulseToneDevice::kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, PulseToneDevice::kRate, 1};  // mono, 16 bit
     pa_proplist* props = programProperties();
-    stream_ = pa_stream_new_with_proplist(context_, kStreamName, &spec, nullptr, props);
+    stream_ = pa_stream_new_with_proplist(context_, kStreamName, &format, nullptr, props);
     pa_proplist_free(props);
     if (stream_ == nullptr) return false;
     pa_buffer_attr buffer{};
