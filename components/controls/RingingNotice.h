@@ -25,18 +25,23 @@ class RingingNotice {
   Event<> stop;
 
   // At every ringing tick: the notice is shown at the first and stays as it is after it.
+  // The window is asked for attention once, not at every tick: each request is a round trip
+  // to the window system.
   void ringing(const std::string& melodyName, Moment moment) {
-    window_.requestAttention(true);
+    if (!askingAttention_) window_.requestAttention(true);
+    askingAttention_ = true;
     notice_.ringing(melodyName, localTimeAt(moment.day).value_or(LocalTime{}));
   }
   void withdraw() {
-    window_.requestAttention(false);
+    if (askingAttention_) window_.requestAttention(false);
+    askingAttention_ = false;
     notice_.withdraw();
   }
 
  private:
   platform::RingingNotice& notice_;
   platform::MainWindow& window_;
+  bool askingAttention_ = false;
 };
 
 }  // namespace zelmo::controls

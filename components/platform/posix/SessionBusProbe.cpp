@@ -167,7 +167,9 @@ BusAnswer probeBus(std::string_view address, int deadlineMs) {
 }
 
 std::string sessionBusAddress() {
-  if (const char* set = std::getenv("DBUS_SESSION_BUS_ADDRESS"); set && *set) return set;
+  // "autolaunch:" would start a bus for the occasion, where the user has none.
+  if (const char* set = std::getenv("DBUS_SESSION_BUS_ADDRESS"); set && *set)
+    return std::string_view(set).substr(0, 11) == "autolaunch:" ? std::string() : std::string(set);
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!runtime || *runtime != '/') return {};
   const std::string socket = std::string(runtime) + "/bus";

@@ -22,7 +22,8 @@ enum class BusAnswer {
 BusAnswer probeBus(std::string_view address, int deadlineMs);
 
 // The session bus address a D-Bus user would take: $DBUS_SESSION_BUS_ADDRESS, else the socket
-// "bus" in $XDG_RUNTIME_DIR; empty when there is none.
+// "bus" in $XDG_RUNTIME_DIR; empty when there is none, or when the address would have a bus
+// started for the occasion ("autolaunch:").
 std::string sessionBusAddress();
 
 // An address that every D-Bus user fails to connect to at once: for this run the session

@@ -3,13 +3,9 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
 #include <QVariantMap>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
-#include "components/platform/posix/BusAnswers.h"
 #include "components/platform/qt/QtText.h"
 
 namespace zelmo::qt {
@@ -20,8 +16,6 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kStopAction = QStringLiteral("stop");
 constexpr int kAnswerTimeoutMs = 1000;
-// A bus that does not answer its first step in this time is taken for none.
-constexpr int kBusAnswerMs = 2000;
 constexpr uchar kCriticalUrgency = 2;
 constexpr int kNeverExpires = 0;
 
@@ -35,7 +29,7 @@ QString twoDigits(int n) {
 
 }  // namespace
 
-// What the connecting thread may still reach: the notice, while it lives.
+// What a player thread may still reach: the notice, while it lives.
 struct DesktopNotice::Link {
   std::mutex mutex;
   DesktopNotice* notice = nullptr;
@@ -79,30 +73,21 @@ void DesktopNotice::withdraw() {
   close();
 }
 
-// Once in the run. The signals are subscribed on that thread too, for any sender: asking
-// the bus for the owner of the service's name would wait for its answer.
+// Once in the run. The signals are subscribed on the opening thread too, for any sender:
+// asking the bus for the owner of the service's name would wait for its answer.
 void DesktopNotice::connectToBus() {
   if (connecting_ || busAddress_.isEmpty()) return;
   connecting_ = true;
-  try {
-    std::thread([link = link_, address = busAddress_, name = connectionName_] {
-      // Asked first on a socket of our own: the toolkit's connection to a bus that never
-      // answers would stop its bus thread, and every bus call of the program, for ever.
-      if (!posix::busAnswers(address.toStdString(), kBusAnswerMs)) return;
-      QDBusConnection bus = QDBusConnection::connectToBus(address, name);
-      std::lock_guard lock(link->mutex);
-      DesktopNotice* notice = link->notice;
-      if (notice == nullptr || !bus.isConnected()) return;
-      bus.connect(QString(), kPath, kService, QStringLiteral("ActionInvoked"), notice,
-                  SLOT(actionInvoked(uint, QString)));
-      bus.connect(QString(), kPath, kService, QStringLiteral("NotificationClosed"), notice,
-                  SLOT(notificationClosed(uint, uint)));
-      QMetaObject::invokeMethod(
-          notice, [notice, name] { notice->connected(name); }, Qt::QueuedConnection);
-    }).detach();
-  } catch (const std::system_error&) {
-    // Without a thread there is no notice; the alarm rings as before.
-  }
+  // Without a thread there is no notice; the alarm rings as before.
+  opening_.start(
+      [address = busAddress_, name = connectionName_] { return connectIfAnswering(address, name); },
+      [&](QDBusConnection& bus) {
+        bus.connect(QString(), kPath, kService, QStringLiteral("ActionInvoked"), this,
+                    SLOT(actionInvoked(uint, QString)));
+        bus.connect(QString(), kPath, kService, QStringLiteral("NotificationClosed"), this,
+                    SLOT(notificationClosed(uint, uint)));
+      },
+      [&](const QDBusConnection& bus) { connected(bus.name()); });
 }
 
 void DesktopNotice::connected(const QString& connectionName) {
@@ -177,16 +162,6 @@ void DesktopNotice::actionInvoked(uint id, const QString& action) {
 void DesktopNotice::notificationClosed(uint id, uint) {
   // Dismissed by the user: it stays away until the next ringing.
   if (id != 0 && id == id_) id_ = 0;
-}
-
-QString DesktopNotice::sessionBusAddress() {
-  const QString named = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-  if (!named.isEmpty()) return named.startsWith(QLatin1String("autolaunch:")) ? QString() : named;
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QString socket = runtime + QStringLiteral("/bus");
-  if (!runtime.isEmpty() && QFileInfo(socket).exists())
-    return QStringLiteral("unix:path=") + socket;
-  return {};
 }
 
 }  // namespace zelmo::qt

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "components/platform/RingingNotice.h"
+#include "components/platform/qt/BusOpening.h"
 
 namespace zelmo::qt {
 
@@ -37,10 +38,6 @@ class DesktopNotice final : public QObject, public platform::RingingNotice {
   // No tone device sounds: the notice says so too. Called on any thread.
   std::function<void()> soundMissingReporter();
 
-  // The session bus named in the environment, or the socket "bus" in the user's runtime
-  // directory; empty when neither is there. Never a bus started for the occasion.
-  static QString sessionBusAddress();
-
  private slots:
   void actionInvoked(uint id, const QString& action);
   void notificationClosed(uint id, uint reason);
@@ -56,7 +53,7 @@ class DesktopNotice final : public QObject, public platform::RingingNotice {
 
   QString busAddress_;
   QString connectionName_;      // of this notice's own, made on the connecting thread
-  std::shared_ptr<Link> link_;  // shared with the connecting thread
+  std::shared_ptr<Link> link_;  // shared with the player threads that report silence
   QDBusConnection bus_{QString()};
   bool connecting_ = false;
   bool wanted_ = false;     // between the first ringing and the withdrawal
@@ -67,6 +64,8 @@ class DesktopNotice final : public QObject, public platform::RingingNotice {
   LocalTime moment_;
   std::function<void()> onStop_;
   QObject calls_;  // owns the watchers of the calls not yet answered
+  // Last, so that it is gone first: the opening thread reaches none of the rest after it.
+  BusOpening opening_{*this};
 };
 
 }  // namespace zelmo::qt

@@ -4,11 +4,8 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "components/platform/qt/BoundedText.h"
@@ -86,13 +83,6 @@ bool isSuccess(const QString& jobResult) {
 
 }  // namespace
 
-// The opening of the bus, shared with the thread that does it: the thread hands the bus
-// over only while the alarm still exists.
-struct SystemdWakeAlarm::Opening {
-  std::mutex mutex;
-  SystemdWakeAlarm* alarm;
-};
-
 SystemdWakeAlarm::SystemdWakeAlarm(BusOpener openBus, Report report)
     : openBus_(std::move(openBus)),
       report_(std::move(report)),
@@ -105,11 +95,6 @@ SystemdWakeAlarm::SystemdWakeAlarm(BusOpener openBus, Report report)
 }
 
 SystemdWakeAlarm::~SystemdWakeAlarm() {
-  if (opening_) {
-    // A bus still being opened is left to its thread; nothing was asked on it yet.
-    std::lock_guard<std::mutex> lock(opening_->mutex);
-    opening_->alarm = nullptr;
-  }
   withdraw();
   for (QDBusPendingCallWatcher* watcher : calls_.findChildren<QDBusPendingCallWatcher*>()) {
     QDBusPendingCall call = *watcher;
@@ -133,21 +118,17 @@ void SystemdWakeAlarm::arm(const LocalTime& moment) {
   }
 }
 
+// A bus still being opened when the alarm goes is left to its thread; nothing was asked on
+// it yet.
 void SystemdWakeAlarm::startOpening() {
   state_ = BusState::Opening;
-  opening_ = std::make_shared<Opening>();
-  opening_->alarm = this;
-  std::thread([opening = opening_, open = openBus_] {
-    const QDBusConnection bus = open();
-    std::lock_guard<std::mutex> lock(opening->mutex);
-    SystemdWakeAlarm* alarm = opening->alarm;
-    if (!alarm) return;
-    // The manager sends its job signals only while a client has asked for them.
-    if (bus.isConnected())
-      QDBusConnection(bus).asyncCall(managerCall(QStringLiteral("Subscribe")), kAnswerTimeoutMs);
-    QMetaObject::invokeMethod(
-        &alarm->calls_, [alarm, bus] { alarm->opened(bus); }, Qt::QueuedConnection);
-  }).detach();
+  opening_.start(
+      openBus_,
+      // The manager sends its job signals only while a client has asked for them.
+      [](QDBusConnection& bus) {
+        bus.asyncCall(managerCall(QStringLiteral("Subscribe")), kAnswerTimeoutMs);
+      },
+      [&](const QDBusConnection& bus) { opened(bus); });
 }
 
 void SystemdWakeAlarm::opened(const QDBusConnection& bus) {
@@ -215,13 +196,7 @@ void SystemdWakeAlarm::reportOnce(const QString& why) {
 }
 
 QDBusConnection SystemdWakeAlarm::userBus() {
-  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return QDBusConnection::sessionBus();
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QString socket = runtime + QStringLiteral("/bus");
-  if (!runtime.isEmpty() && QFileInfo(socket).exists())
-    return QDBusConnection::connectToBus(QStringLiteral("unix:path=") + socket,
-                                         QStringLiteral("zelmo-user-bus"));
-  return QDBusConnection(QStringLiteral("zelmo-no-bus"));
+  return connectIfAnswering(sessionBusAddress(), QStringLiteral("zelmo-user-bus"));
 }
 
 void SystemdWakeAlarm::reportToStandardError(const std::string& line) {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "components/platform/WakeAlarm.h"
+#include "components/platform/qt/BusOpening.h"
 #include "components/platform/qt/ManagerJobs.h"
 
 class QDBusMessage;
@@ -50,14 +51,14 @@ class SystemdWakeAlarm final : public platform::WakeAlarm {
   bool opening() const { return state_ == BusState::Opening; }
 
   // The user's bus, where the user's service manager is: the session bus named in the
-  // environment, or the socket "bus" in the user's runtime directory; otherwise none.
-  // Never a bus started for the occasion, as the D-Bus library would for an X display.
+  // environment, or the socket "bus" in the user's runtime directory, when it answers;
+  // otherwise none. Never a bus started for the occasion, as the D-Bus library would for an
+  // X display.
   static QDBusConnection userBus();
   static void reportToStandardError(const std::string& line);
 
  private:
   enum class BusState { Closed, Opening, Open };
-  struct Opening;
 
   void startOpening();
   void opened(const QDBusConnection& bus);
@@ -72,7 +73,6 @@ class SystemdWakeAlarm final : public platform::WakeAlarm {
   Report report_;
   QString unitStem_;
   BusState state_ = BusState::Closed;
-  std::shared_ptr<Opening> opening_;
   QDBusConnection bus_{QStringLiteral("zelmo-no-bus")};
   std::optional<LocalTime> wanted_;  // armed while the bus was still being opened
   int timersMade_ = 0;
@@ -80,6 +80,8 @@ class SystemdWakeAlarm final : public platform::WakeAlarm {
   bool reported_ = false;
   QObject calls_;  // owns the watchers of the calls not yet answered
   ManagerJobs jobs_;
+  // Last, so that it is gone first: the opening thread reaches none of the rest after it.
+  BusOpening opening_{calls_};
 };
 
 }  // namespace zelmo::qt
