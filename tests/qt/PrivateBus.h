@@ -1,6 +1,8 @@
 #pragma once
 // A session bus of the test's own, for the tests that talk to stand-ins of desktop services.
 
+#include <signal.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -30,9 +32,15 @@ class PrivateBus {
     if (daemon_.waitForReadyRead(10000)) address = QString::fromUtf8(daemon_.readLine()).trimmed();
   }
   ~PrivateBus() {
+    resume();
     daemon_.kill();
     daemon_.waitForFinished();
   }
+
+  // A bus daemon stopped as a debugger or a frozen session stops it: it takes connections
+  // and answers none.
+  void pause() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP); }
+  void resume() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT); }
 
   QString address;  // empty when the bus did not start
 

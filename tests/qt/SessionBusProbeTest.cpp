@@ -3,17 +3,16 @@
 // and addresses of kinds not looked at.
 
 #include <gmock/gmock.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "PrivateBus.h"
 #include "components/platform/posix/SessionBusProbe.h"
 #include "tests/options/ScopedEnvironment.h"
 
@@ -45,40 +44,6 @@ class MuteSocket {
   int fd_ = -1;
 };
 
-// A real bus daemon of the test's own.
-class BusDaemon {
- public:
-  BusDaemon() {
-    const QString config = folder_.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    file.open(QIODevice::WriteOnly);
-    file.write("<busconfig><type>session</type><listen>unix:path=" +
-               folder_.filePath(QStringLiteral("bus")).toUtf8() +
-               "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-               "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
-               "</policy></busconfig>");
-    file.close();
-    daemon_.setStandardErrorFile(QProcess::nullDevice());
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address")});
-    if (daemon_.waitForReadyRead(10000))
-      address = QString::fromUtf8(daemon_.readLine()).trimmed().toStdString();
-  }
-  ~BusDaemon() {
-    ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
-    daemon_.kill();
-    daemon_.waitForFinished();
-  }
-  void pause() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP); }
-
-  std::string address;
-
- private:
-  QTemporaryDir folder_;
-  QProcess daemon_;
-};
-
 TEST(SessionBusProbe, TellsABusThatAnswersFromOneThatNeverDoes) {
   QTemporaryDir folder;
   const std::string mutePath = folder.filePath(QStringLiteral("mute")).toStdString();
@@ -87,19 +52,20 @@ TEST(SessionBusProbe, TellsABusThatAnswersFromOneThatNeverDoes) {
   const std::string abstractName = "zelmo-probe-test-" + std::to_string(::getpid());
   MuteSocket abstractMute(abstractName, true);
   ASSERT_TRUE(abstractMute.listening);
-  BusDaemon bus;
-  ASSERT_FALSE(bus.address.empty()) << "dbus-daemon did not start";
+  PrivateBus bus;
+  ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+  const std::string busAddress = bus.address.toStdString();
 
   struct Case {
     const char* name;
     std::string address;
     BusAnswer expected;
   } cases[] = {
-      {"a bus daemon", bus.address, BusAnswer::Answers},
+      {"a bus daemon", busAddress, BusAnswer::Answers},
       {"a mute socket", "unix:path=" + mutePath, BusAnswer::Silent},
       {"a mute abstract socket", "unix:abstract=" + abstractName + ",guid=0123", BusAnswer::Silent},
       {"no socket there", "unix:path=/nonexistent/bus", BusAnswer::NotThere},
-      {"one that is gone, then a bus daemon", "unix:path=/nonexistent/bus;" + bus.address,
+      {"one that is gone, then a bus daemon", "unix:path=/nonexistent/bus;" + busAddress,
        BusAnswer::Answers},
       {"an abstract socket nobody listens on", "unix:abstract=zelmo-no-such-bus",
        BusAnswer::NotThere},
@@ -117,7 +83,7 @@ TEST(SessionBusProbe, TellsABusThatAnswersFromOneThatNeverDoes) {
     EXPECT_EQ(posix::probeBus(c.address, kDeadlineMs), c.expected) << c.address;
   }
   bus.pause();
-  EXPECT_EQ(posix::probeBus(bus.address, kDeadlineMs), BusAnswer::Silent) << "paused";
+  EXPECT_EQ(posix::probeBus(busAddress, kDeadlineMs), BusAnswer::Silent) << "paused";
 }
 
 TEST(SessionBusProbe, AMuteSessionBusIsReplacedForThisRunAndSaidOnce) {
@@ -140,13 +106,14 @@ TEST(SessionBusProbe, AMuteSessionBusIsReplacedForThisRunAndSaidOnce) {
   EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), posix::kNoBusAddress);
 
   // A bus that answers is left as it is, without a word.
-  BusDaemon bus;
-  ASSERT_FALSE(bus.address.empty());
-  address.set(bus.address);
+  PrivateBus bus;
+  ASSERT_FALSE(bus.address.isEmpty());
+  const std::string busAddress = bus.address.toStdString();
+  address.set(busAddress);
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(posix::keepOffAMuteSessionBus(kDeadlineMs));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+  EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), busAddress);
 }
 
 }  // namespace
