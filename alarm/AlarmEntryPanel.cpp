@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "components/controls/Palette.h"
+#include "controls/Palette.h"
 
 namespace zelmo {
 
@@ -34,8 +34,8 @@ AlarmEntryPanel::AlarmEntryPanel(platform::Windows& windows, platform::Container
     : box_(windows, parent,
            {{208, 60, 197, 42}, kLightBlue, regular8(), "Установить дату и время сигнала :"}),
       datePicker_(windows, box_.container(), {{9, 14, 90, 21}, kPaleGreen, bold8(), ""},
-                  platform::PickerKind::Date),
+                  platform::PickerField::Date),
       timePicker_(windows, box_.container(), {{104, 14, 80, 21}, kPaleGreen, bold8(), ""},
-                  platform::PickerKind::Time) {}
+                  platform::PickerField::Time) {}
 
 }  // namespace zelmo

@@ -3,9 +3,9 @@
 // side by side. set() latches the chosen day at the chosen time of day as the alarm moment;
 // moment() is that moment until the next set(), and day 0 before the first.
 
-#include "components/controls/DatePicker.h"
-#include "components/controls/GroupBox.h"
-#include "components/core/DayNumber.h"
+#include "controls/DatePicker.h"
+#include "controls/GroupBox.h"
+#include "core/DayNumber.h"
 
 namespace zelmo {
 

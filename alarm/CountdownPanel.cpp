@@ -1,7 +1,7 @@
 #include "alarm/CountdownPanel.h"
 
 #include "alarm/CountdownText.h"
-#include "components/controls/Palette.h"
+#include "controls/Palette.h"
 
 namespace zelmo {
 

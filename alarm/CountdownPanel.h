@@ -2,8 +2,8 @@
 // The countdown panel "До звонка осталось:": one read-only field that shows, in Russian
 // words, how long it is until the alarm.
 
-#include "components/controls/EditField.h"
-#include "components/controls/GroupBox.h"
+#include "controls/EditField.h"
+#include "controls/GroupBox.h"
 
 namespace zelmo {
 

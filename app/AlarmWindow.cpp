@@ -1,7 +1,7 @@
 #include "app/AlarmWindow.h"
 
 #include "app/Publisher.h"
-#include "components/controls/Palette.h"
+#include "controls/Palette.h"
 #include "options/PublisherPage.h"
 
 namespace zelmo {

@@ -8,15 +8,14 @@
 
 #include "alarm/AlarmEntryPanel.h"
 #include "alarm/CountdownPanel.h"
-#include "components/controls/CheckBox.h"
-#include "components/controls/ErrorBox.h"
-#include "components/controls/Form.h"
-#include "components/controls/Label.h"
-#include "components/controls/Led.h"
-#include "components/controls/PushButton.h"
-#include "components/controls/RingingNotice.h"
-#include "components/controls/Ticker.h"
-#include "components/platform/Platform.h"
+#include "controls/CheckBox.h"
+#include "controls/ErrorBox.h"
+#include "controls/Form.h"
+#include "controls/Label.h"
+#include "controls/Led.h"
+#include "controls/PushButton.h"
+#include "controls/RingingNotice.h"
+#include "controls/Ticker.h"
 #include "display/TimePanel.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
@@ -25,6 +24,7 @@
 #include "options/Settings.h"
 #include "options/StartWithSystem.h"
 #include "options/WidthToggle.h"
+#include "platform/Platform.h"
 
 namespace zelmo {
 

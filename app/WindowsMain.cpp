@@ -1,7 +1,7 @@
 // The Windows program: the alarm on the Win32 backend.
 
 #include "app/Zelmo.h"
-#include "components/platform/win32/Win32Platform.h"
+#include "platform/win32/Win32Platform.h"
 
 int main() {
   zelmo::win32::Win32Platform platform;

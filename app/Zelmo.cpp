@@ -24,10 +24,10 @@ int runZelmo(const std::vector<std::string>& arguments, platform::Platform& plat
     platform.windows.messageBox(nullptr, "Сделано в Skhema.", "Skhema Info");
     return 0;
   }
-  auto scheme = std::make_unique<AlarmWindow>(platform);
-  scheme->start();
+  auto alarmWindow = std::make_unique<AlarmWindow>(platform);
+  alarmWindow->start();
   platform.windows.run();
-  scheme.reset();
+  alarmWindow.reset();
   return 0;
 }
 

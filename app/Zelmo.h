@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "components/platform/Platform.h"
+#include "platform/Platform.h"
 
 namespace zelmo {
 

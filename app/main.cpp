@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Zelmo.h"
-#include "components/platform/qt/QtPlatform.h"
+#include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

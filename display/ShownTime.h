@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "components/core/LocalTime.h"
+#include "core/LocalTime.h"
 
 namespace zelmo {
 

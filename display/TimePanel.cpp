@@ -1,6 +1,6 @@
 #include "display/TimePanel.h"
 
-#include "components/controls/Palette.h"
+#include "controls/Palette.h"
 #include "display/ShownTime.h"
 
 namespace zelmo {

@@ -2,10 +2,10 @@
 // The current time panel "Текущее время": the local time as large text or on seven-segment
 // digits, as the digit style chooses, with the date underneath (covered by the time).
 
-#include "components/controls/DigitDisplay.h"
-#include "components/controls/GroupBox.h"
-#include "components/controls/Label.h"
-#include "components/core/LocalTime.h"
+#include "controls/DigitDisplay.h"
+#include "controls/GroupBox.h"
+#include "controls/Label.h"
+#include "core/LocalTime.h"
 
 namespace zelmo {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "components/core/Cp1251Case.h"
-#include "components/platform/test/MemoryFiles.h"
-#include "components/platform/test/TestDesktop.h"
-#include "components/text/FileText.h"
+#include "core/Cp1251Case.h"
 #include "fuzz/Rule.h"
 #include "melody/MelodyBaseLoader.h"
+#include "platform/test/MemoryFiles.h"
+#include "platform/test/TestDesktop.h"
+#include "text/FileText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "components/core/NumberText.h"
+#include "core/NumberText.h"
 #include "fuzz/Rule.h"
 #include "melody/CurrentNote.h"
 #include "melody/MelodyItem.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "components/core/NumberText.h"
+#include "core/NumberText.h"
 #include "fuzz/Rule.h"
 
 namespace {

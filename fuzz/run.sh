@@ -35,9 +35,9 @@ fi
 # -fexec-charset for another page, so it compiles a copy of the sources in Windows-1251,
 # whose literals it keeps byte for byte.
 src=build-fuzz/src
-for file in $(find components/core components/text components/controls components/platform/test options melody fuzz \
+for file in $(find core text controls platform/test options melody fuzz \
                    -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' -o -name CMakeLists.txt \)) \
-            components/platform/*.h; do
+            platform/*.h; do
   copy="$src/$file"
   if [ ! -f "$copy" ] || [ "$file" -nt "$copy" ]; then
     mkdir -p "$(dirname "$copy")"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "components/core/Cp1251Case.h"
-#include "components/platform/test/MemoryFiles.h"
-#include "components/platform/test/TestDesktop.h"
+#include "core/Cp1251Case.h"
 #include "fuzz/Rule.h"
 #include "options/IniProfile.h"
+#include "platform/test/MemoryFiles.h"
+#include "platform/test/TestDesktop.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "components/core/Cp1251Case.h"
-#include "components/core/LineList.h"
-#include "components/core/ProgramDirectory.h"
-#include "components/text/FileText.h"
+#include "core/Cp1251Case.h"
+#include "core/LineList.h"
+#include "core/ProgramDirectory.h"
+#include "text/FileText.h"
 
 namespace zelmo {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "components/core/Event.h"
-#include "components/platform/Services.h"
+#include "core/Event.h"
 #include "melody/MelodyLine.h"
+#include "platform/Services.h"
 
 namespace zelmo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "components/core/NumberText.h"
+#include "core/NumberText.h"
 #include "melody/NoteFrequency.h"
 
 namespace zelmo {

@@ -1,6 +1,6 @@
 #include "melody/MelodyPanel.h"
 
-#include "components/controls/Palette.h"
+#include "controls/Palette.h"
 
 namespace zelmo {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "components/controls/GroupBox.h"
-#include "components/controls/ListBox.h"
-#include "components/core/Event.h"
+#include "controls/GroupBox.h"
+#include "controls/ListBox.h"
+#include "core/Event.h"
 
 namespace zelmo {
 

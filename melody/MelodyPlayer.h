@@ -8,11 +8,11 @@
 #include <memory>
 #include <string_view>
 
-#include "components/platform/Tones.h"
 #include "melody/ItemList.h"
 #include "melody/MelodyStore.h"
 #include "melody/PlaybackSession.h"
 #include "melody/SharedNote.h"
+#include "platform/Tones.h"
 
 namespace zelmo {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "components/core/NumberText.h"
+#include "core/NumberText.h"
 
 namespace zelmo {
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "components/platform/Tones.h"
 #include "melody/ItemList.h"
 #include "melody/SharedNote.h"
+#include "platform/Tones.h"
 
 namespace zelmo {
 

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <optional>
 
-#include "components/platform/Tones.h"
 #include "melody/CurrentNote.h"
+#include "platform/Tones.h"
 
 namespace zelmo {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "components/core/Cp1251Case.h"
+#include "core/Cp1251Case.h"
 
 namespace zelmo {
 namespace {

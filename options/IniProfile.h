@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "components/text/FileText.h"
+#include "text/FileText.h"
 
 namespace zelmo {
 

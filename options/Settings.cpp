@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "components/core/NumberText.h"
-#include "components/core/ProgramDirectory.h"
+#include "core/NumberText.h"
+#include "core/ProgramDirectory.h"
 #include "options/IniProfile.h"
 
 namespace zelmo {

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "components/platform/Services.h"
+#include "platform/Services.h"
 
 namespace zelmo {
 

@@ -1,6 +1,6 @@
 #include "options/StartWithSystem.h"
 
-#include "components/core/ProgramDirectory.h"
+#include "core/ProgramDirectory.h"
 
 namespace zelmo {
 

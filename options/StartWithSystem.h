@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "components/controls/ErrorBox.h"
-#include "components/platform/Services.h"
+#include "controls/ErrorBox.h"
+#include "platform/Services.h"
 
 namespace zelmo {
 

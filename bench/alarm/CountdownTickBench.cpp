@@ -9,7 +9,7 @@
 #include "alarm/CountdownPanel.h"
 #include "alarm/QuantityWords.h"
 #include "alarm/RemainingSplit.h"
-#include "components/platform/test/TestPlatform.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {
@@ -29,7 +29,7 @@ void CountdownPanelTick(benchmark::State& state) {
   std::unique_ptr<platform::MainWindow> window = tp.windows.createMainWindow();
   Countdown countdown;
   CountdownPanel panel(tp.windows, *window);
-  const testing::TestControl& display = *tp.windows.nth(testing::ControlKind::Edit, 0);
+  const testing::TestControl& display = *tp.windows.nth(testing::ControlType::Edit, 0);
   for (auto _ : state) {
     countdown.tick();
     panel.refresh(countdown.days);

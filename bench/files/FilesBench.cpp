@@ -24,14 +24,14 @@
 #ifdef ZELMO_FILES_BENCH_QT
 #include <QApplication>
 
-#include "components/platform/qt/QtWindows.h"
+#include "platform/qt/QtWindows.h"
 #endif
-#include "components/platform/posix/PosixFiles.h"
-#include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
 #include "melody/MelodyPlayer.h"
 #include "options/Settings.h"
+#include "platform/posix/PosixFiles.h"
+#include "platform/test/TestPlatform.h"
 
 extern char** environ;
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyItems.h"
 #include "melody/MelodyPanel.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/test/TestPlatform.h"
 #include "tests/melody/BadBases.h"
 
 namespace zelmo {

@@ -30,9 +30,9 @@
 #include <vector>
 
 #include "bench/tones/PacedFifo.h"
-#include "components/platform/tones/AlsaToneDevice.h"
-#include "components/platform/tones/PulseToneDevice.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/tones/AlsaToneDevice.h"
+#include "platform/tones/PulseToneDevice.h"
 
 namespace {
 

@@ -37,9 +37,9 @@
 #include <vector>
 
 #include "bench/tones/PacedFifo.h"
-#include "components/platform/tones/AlsaToneDevice.h"
-#include "components/platform/tones/SilentToneDevice.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/tones/AlsaToneDevice.h"
+#include "platform/tones/SilentToneDevice.h"
 
 namespace {
 

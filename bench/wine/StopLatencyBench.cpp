@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "components/platform/win32/WaveOutToneDevice.h"
+#include "platform/win32/WaveOutToneDevice.h"
 
 using Clock = std::chrono::steady_clock;
 

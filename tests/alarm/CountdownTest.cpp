@@ -8,14 +8,14 @@
 
 #include "alarm/CountdownPanel.h"
 #include "alarm/CountdownText.h"
-#include "components/platform/test/TestPlatform.h"
+#include "platform/test/TestPlatform.h"
 #include "tests/alarm/Probes.h"
 
 namespace zelmo {
 namespace {
 
 using alarmtest::remainingFor;
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 
 struct Line {
@@ -40,8 +40,8 @@ TEST(CountdownText, LineOfEachRemainingTime) {
 
 class CountdownPanelTest : public ::testing::Test {
  protected:
-  TestControl& box() const { return *tp.windows.nth(ControlKind::GroupBox, 0); }
-  TestControl& display() const { return *tp.windows.nth(ControlKind::Edit, 0); }
+  TestControl& box() const { return *tp.windows.nth(ControlType::GroupBox, 0); }
+  TestControl& display() const { return *tp.windows.nth(ControlType::Edit, 0); }
 
   testing::TestPlatform tp;
   std::unique_ptr<platform::MainWindow> window = tp.windows.createMainWindow();

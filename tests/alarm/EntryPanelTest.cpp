@@ -6,21 +6,21 @@
 #include <memory>
 
 #include "alarm/AlarmEntryPanel.h"
-#include "components/core/DayNumber.h"
-#include "components/core/NumberText.h"
-#include "components/platform/test/TestPlatform.h"
+#include "core/DayNumber.h"
+#include "core/NumberText.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 
 class EntryPanelTest : public ::testing::Test {
  protected:
-  TestControl& box() const { return *tp.windows.nth(ControlKind::GroupBox, 0); }
-  TestControl& datePicker() const { return *tp.windows.nth(ControlKind::DatePicker, 0); }
-  TestControl& timePicker() const { return *tp.windows.nth(ControlKind::TimePicker, 0); }
+  TestControl& box() const { return *tp.windows.nth(ControlType::GroupBox, 0); }
+  TestControl& datePicker() const { return *tp.windows.nth(ControlType::DatePicker, 0); }
+  TestControl& timePicker() const { return *tp.windows.nth(ControlType::TimePicker, 0); }
 
   std::string momentFor(const LocalTime& date, const LocalTime& time) {
     datePicker().value = date;

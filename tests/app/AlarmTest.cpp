@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 
 namespace zelmo {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr platform::Color kRinging = platform::Color::fromPacked(255);   // red
 constexpr platform::Color kAmber = platform::Color::fromPacked(708090);  // R250 G205 B10
 
-class Alarm : public SchemeFixture {
+class Alarm : public WindowOnTestPlatform {
  protected:
   Alarm() {
     test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
@@ -18,7 +18,7 @@ class Alarm : public SchemeFixture {
     run();
   }
 
-  TestControl& link() { return control(ControlKind::FlatButton, "Dudazo-Zazoz"); }
+  TestControl& link() { return control(ControlType::FlatButton, "Dudazo-Zazoz"); }
   void start() { button("СТАРТ").click(); }
   void stop() { button("СТОП").click(); }
   // One second of alarm time, and what the countdown shows after it.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 
 namespace zelmo {
 namespace {
@@ -12,15 +12,15 @@ using testing::ToneRecord;
 
 constexpr const char* kThreeMelodies = "1 первая=C,100\r\n2 вторая=D,100\r\n3 третья=E,100\r\n";
 
-class EndToEnd : public SchemeFixture {
+class EndToEnd : public WindowOnTestPlatform {
  protected:
   void run(const char* settings) {
     test.memoryFiles.files["Speaker.txt"] = kThreeMelodies;
     if (settings) test.memoryFiles.files[kSettingsPath] = settings;
-    SchemeFixture::run();
+    WindowOnTestPlatform::run();
   }
-  TestControl& list() { return *test.windows.nth(ControlKind::ListBox, 0); }
-  TestControl& countLabel() { return *test.windows.nth(ControlKind::Label, 2); }
+  TestControl& list() { return *test.windows.nth(ControlType::ListBox, 0); }
+  TestControl& countLabel() { return *test.windows.nth(ControlType::Label, 2); }
   void ringOnce() {
     setAlarm({2024, 3, 5, 6, 0, 0, 0});  // in the past
     button("СТАРТ").click();
@@ -63,7 +63,7 @@ TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNoneAndRingsSilently) {
 }
 
 TEST_F(EndToEnd, NoMelodyBaseCountsZero) {
-  SchemeFixture::run();
+  WindowOnTestPlatform::run();
   EXPECT_EQ(countLabel().text, "Мелодий в базе - 0 шт.");
   EXPECT_TRUE(list().items.empty());
 }
@@ -87,7 +87,7 @@ TEST_F(EndToEnd, AnInstalledProgramUsesTheInstalledBaseAndTheUsersSettings) {
   test.desktop.userSettingsDirectory = "/home/u/.config/zelmo/";
   test.memoryFiles.files["/usr/share/zelmo/Speaker.txt"] = kThreeMelodies;
   test.memoryFiles.files[kUserSettings] = "[save]\r\nмелодия=1\r\n";
-  SchemeFixture::run();
+  WindowOnTestPlatform::run();
   EXPECT_EQ(list().items, (std::vector<std::string>{"Первая", "Вторая", "Третья"}));
   EXPECT_EQ(list().selected, 1);
   list().choose(2);
@@ -164,7 +164,7 @@ class HungDevice : public EndToEnd {
     ringOnce();
     ASSERT_TRUE(test.tones.waitUntilStalled());
     button("СТОП").click();
-    TestControl* time = test.windows.nth(ControlKind::Label, 1);  // the time panel's label
+    TestControl* time = test.windows.nth(ControlType::Label, 1);  // the time panel's label
     ASSERT_NE(time, nullptr);
     const std::string before = time->text;
     test.clock.advance(2000);
@@ -180,7 +180,7 @@ class HungDevice : public EndToEnd {
 
     window().close();
     EXPECT_NE(test.memoryFiles.files[kSettingsPath].find("мелодия=0"), std::string::npos);
-    scheme.reset();
+    alarmWindow.reset();
     EXPECT_TRUE(test.tones.isStalled());
     test.tones.release();
     EXPECT_TRUE(test.tones.waitUntilClosed());

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 #include "app/Zelmo.h"
-#include "components/controls/Palette.h"
-#include "components/platform/test/TestPlatform.h"
+#include "controls/Palette.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 using testing::TestWindows;
 using namespace palette;
 
 // One row of the main window's control table.
 struct Row {
-  ControlKind kind;
+  ControlType kind;
   const char* caption;  // the text it shows, to find it by
   platform::Rect bounds;
   platform::Color background;
@@ -27,49 +27,49 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {ControlKind::PushButton,
+    {ControlType::PushButton,
      "СТАРТ",
      {209, 103, 95, 15},
      TestWindows::kButtonFace,
      8,
      true,
      kBlack},
-    {ControlKind::Indicator, "", {584, 15, 70, 145}, TestWindows::kButtonFace, 8, false, kBlack},
-    {ControlKind::PushButton,
+    {ControlType::Indicator, "", {584, 15, 70, 145}, TestWindows::kButtonFace, 8, false, kBlack},
+    {ControlType::PushButton,
      "СТОП",
      {311, 103, 95, 15},
      TestWindows::kButtonFace,
      8,
      false,
      kBlack},
-    {ControlKind::CheckBox,
+    {ControlType::CheckBox,
      "Автозагрузка будильника",
      {209, 134, 160, 15},
      kLightBlue,
      8,
      false,
      kBlack},
-    {ControlKind::FlatButton, "Dudazo-Zazoz", {6, 115, 180, 30}, kLightBlue, 8, false, kYellow},
-    {ControlKind::FlatButton,
+    {ControlType::FlatButton, "Dudazo-Zazoz", {6, 115, 180, 30}, kLightBlue, 8, false, kYellow},
+    {ControlType::FlatButton,
      ">",
      {171, 35, 15, 22},
      TestWindows::kActiveCaption,
      8,
      true,
      kYellow},
-    {ControlKind::CheckBox, "Поверх всех окон", {209, 119, 120, 15}, kLightBlue, 8, false, kBlack},
-    {ControlKind::Label, "Label", {210, 155, 50, 15}, TestWindows::kButtonFace, 8, false, kBlack},
-    {ControlKind::FlatButton,
+    {ControlType::CheckBox, "Поверх всех окон", {209, 119, 120, 15}, kLightBlue, 8, false, kBlack},
+    {ControlType::Label, "Label", {210, 155, 50, 15}, TestWindows::kButtonFace, 8, false, kBlack},
+    {ControlType::FlatButton,
      "V",
      {171, 11, 15, 22},
      TestWindows::kActiveCaption,
      8,
      true,
      kYellow},
-    {ControlKind::CheckBox, "Вид цифр", {330, 120, 75, 15}, kLightBlue, 6, false, kBlack},
+    {ControlType::CheckBox, "Вид цифр", {330, 120, 75, 15}, kLightBlue, 6, false, kBlack},
 };
 
-using MainWindow = SchemeFixture;
+using MainWindow = WindowOnTestPlatform;
 
 TEST_F(MainWindow, WindowProperties) {
   build();
@@ -101,8 +101,8 @@ TEST_F(MainWindow, EveryControlOfTheTable) {
     EXPECT_EQ(c->font.color, row.textColor);
     EXPECT_FALSE(c->checked);
   }
-  EXPECT_EQ(test.windows.find(ControlKind::FlatButton, ">")->frame, kGrey);
-  TestControl* countLabel = test.windows.nth(ControlKind::Label, 2);  // after the panel's two
+  EXPECT_EQ(test.windows.find(ControlType::FlatButton, ">")->frame, kGrey);
+  TestControl* countLabel = test.windows.nth(ControlType::Label, 2);  // after the panel's two
   ASSERT_NE(countLabel, nullptr);
   EXPECT_EQ(countLabel->parent, &window());
   EXPECT_EQ(countLabel->bounds.left, 528);
@@ -111,7 +111,7 @@ TEST_F(MainWindow, EveryControlOfTheTable) {
 
 TEST_F(MainWindow, NoneFiredWhileBuildingReachesAnyone) {
   build();
-  TestControl* time = test.windows.nth(ControlKind::Label, 1);  // the panel's time label
+  TestControl* time = test.windows.nth(ControlType::Label, 1);  // the panel's time label
   ASSERT_NE(time, nullptr);
   test.clock.advance(1000);
   EXPECT_EQ(time->text, "") << "a tick before the start step is discarded";
@@ -119,18 +119,18 @@ TEST_F(MainWindow, NoneFiredWhileBuildingReachesAnyone) {
 
 TEST_F(MainWindow, StartStepShowsTheTimeThenTheWindow) {
   build();
-  scheme->start();
+  alarmWindow->start();
   EXPECT_TRUE(window().shown);
-  TestControl* time = test.windows.find(ControlKind::Label, " 07:08:09");
+  TestControl* time = test.windows.find(ControlType::Label, " 07:08:09");
   ASSERT_NE(time, nullptr);
   EXPECT_EQ(time->parent->text, "Текущее время");
 }
 
 TEST_F(MainWindow, NothingReachesTheWindowAfterItClosed) {
   build();
-  scheme->start();
+  alarmWindow->start();
   window().close();
-  TestControl* time = test.windows.find(ControlKind::Label, " 07:08:09");
+  TestControl* time = test.windows.find(ControlType::Label, " 07:08:09");
   ASSERT_NE(time, nullptr);
   test.clock.advance(5000);
   EXPECT_EQ(time->text, " 07:08:09") << "ticks after closing reach nobody";
@@ -138,7 +138,7 @@ TEST_F(MainWindow, NothingReachesTheWindowAfterItClosed) {
 
 TEST_F(MainWindow, TheClockTicksEverySecond) {
   run();
-  TestControl& time = *test.windows.nth(ControlKind::Label, 1);  // the panel's time label
+  TestControl& time = *test.windows.nth(ControlType::Label, 1);  // the panel's time label
   test.clock.advance(999);
   EXPECT_EQ(time.text, " 07:08:09");
   test.clock.advance(1);
@@ -150,8 +150,8 @@ TEST_F(MainWindow, TheClockTicksEverySecond) {
 // "Вид цифр" changes nothing at once: the clock shows the other style from its next tick on.
 TEST_F(MainWindow, TheDigitStyleBoxChoosesTheDisplayAtTheNextTick) {
   run();
-  TestControl& time = *test.windows.nth(ControlKind::Label, 1);
-  TestControl& digits = *test.windows.nth(ControlKind::Painted, 0);
+  TestControl& time = *test.windows.nth(ControlType::Label, 1);
+  TestControl& digits = *test.windows.nth(ControlType::Painted, 0);
   auto digitsOnTop = [&] { return digits.stackOrder > time.stackOrder; };
   box("Вид цифр").toggle();
   EXPECT_FALSE(digitsOnTop());
@@ -167,11 +167,11 @@ TEST_F(MainWindow, TheDigitStyleBoxChoosesTheDisplayAtTheNextTick) {
 TEST_F(MainWindow, DestroyedInReverseOrderOfCreation) {
   build();
   std::vector<TestControl*> created = test.windows.controls();
-  scheme.reset();
+  alarmWindow.reset();
   for (size_t i = 1; i < created.size(); ++i)
     EXPECT_GT(created[i - 1]->destroyedAs, created[i]->destroyedAs) << i;
   EXPECT_TRUE(created.front()->destroyed);
-  EXPECT_EQ(created.front()->kind, ControlKind::MainWindow);
+  EXPECT_EQ(created.front()->kind, ControlType::MainWindow);
 }
 
 TEST(Entry, InformationBoxOnlyForTheExactFirstArgument) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 #include "display/ShownTime.h"
 
 namespace zelmo {
@@ -13,7 +13,7 @@ namespace {
 
 using testing::VirtualClock;
 
-class OnTheSecond : public SchemeFixture {
+class OnTheSecond : public WindowOnTestPlatform {
  protected:
   // The window opened 0.6 s into a second.
   OnTheSecond() {
@@ -21,7 +21,7 @@ class OnTheSecond : public SchemeFixture {
     test.windows.pickerStart = test.clock.now();
     run();
   }
-  const std::string& shown() { return test.windows.nth(ControlKind::Label, 1)->text; }
+  const std::string& shown() { return test.windows.nth(ControlType::Label, 1)->text; }
   int64_t msNow() const { return VirtualClock::toMs(test.clock.now()); }
   // The time of day the wall clock is in now, as the clock shows it.
   std::string wallTime() const { return shownTime(test.clock.now()).time; }
@@ -78,7 +78,7 @@ TEST_F(OnTheSecond, TheCountdownChangesInTheSamePassAsTheClock) {
 TEST_F(OnTheSecond, AnAlarmOfAWholeSecondRingsOnIt) {
   setAlarm({2024, 3, 5, 7, 8, 12, 0});
   button("СТАРТ").click();
-  const TestControl& link = control(ControlKind::FlatButton, "Dudazo-Zazoz");
+  const TestControl& link = control(ControlType::FlatButton, "Dudazo-Zazoz");
   const platform::Color before = link.background;
   while (link.background == before && msNow() % 86400000 < 26000000) test.clock.advance(1);
   EXPECT_EQ(test.clock.now().second, 12);

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 
 namespace zelmo {
 namespace {
 
-class Options : public SchemeFixture {
+class Options : public WindowOnTestPlatform {
  protected:
-  TestControl& flat(int n) { return *test.windows.nth(ControlKind::FlatButton, n); }
+  TestControl& flat(int n) { return *test.windows.nth(ControlType::FlatButton, n); }
   TestControl& widthButton() { return flat(1); }
   TestControl& heightButton() { return flat(2); }
 };
@@ -118,7 +118,7 @@ TEST_F(Options, AnAutostartEntryThatCannotBeWrittenOrRemovedShowsOneErrorBoxPerC
     EXPECT_EQ(shown.text, "Не удалось произвести запись в реестр");
     EXPECT_EQ(shown.title, "Dudazo-Zazoz");
   }
-  EXPECT_EQ(test.windows.find(ControlKind::Label, " 07:08:11")->parent->text, "Текущее время");
+  EXPECT_EQ(test.windows.find(ControlType::Label, " 07:08:11")->parent->text, "Текущее время");
 }
 
 TEST_F(Options, ThePublisherLinkOpensThePageOncePerClick) {

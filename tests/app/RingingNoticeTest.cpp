@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 
 namespace zelmo {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class Notice : public SchemeFixture {
+class Notice : public WindowOnTestPlatform {
  protected:
   Notice() {
     test.memoryFiles.files["Speaker.txt"] = "1 гимн=C,100\r\n2 утро=D,100\r\n";

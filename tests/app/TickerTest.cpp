@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "components/controls/Ticker.h"
-#include "components/platform/test/TestPlatform.h"
+#include "controls/Ticker.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {

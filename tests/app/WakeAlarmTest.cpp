@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "SchemeFixture.h"
+#include "WindowOnTestPlatform.h"
 
 namespace zelmo {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class WakeUp : public SchemeFixture {
+class WakeUp : public WindowOnTestPlatform {
  protected:
   WakeUp() {
     test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "components/core/Cp1251Case.h"
+#include "core/Cp1251Case.h"
 
 namespace zelmo {
 namespace {

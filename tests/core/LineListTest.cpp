@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "components/core/LineList.h"
+#include "core/LineList.h"
 
 namespace zelmo {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "components/core/DayNumber.h"
-#include "components/core/NumberText.h"
+#include "core/DayNumber.h"
+#include "core/NumberText.h"
 
 namespace zelmo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "components/controls/SevenSegment.h"
-#include "components/platform/test/PixelCanvas.h"
+#include "controls/SevenSegment.h"
+#include "platform/test/PixelCanvas.h"
 
 namespace zelmo {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "components/controls/Palette.h"
-#include "components/platform/test/TestPlatform.h"
+#include "controls/Palette.h"
 #include "display/ShownTime.h"
 #include "display/TimePanel.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 
 class TimePanelTest : public ::testing::Test {
@@ -20,10 +20,10 @@ class TimePanelTest : public ::testing::Test {
     panel = std::make_unique<TimePanel>(test.windows, *window);
   }
 
-  TestControl& frame() { return *test.windows.nth(ControlKind::GroupBox, 0); }
-  TestControl& dateLabel() { return *test.windows.nth(ControlKind::Label, 0); }
-  TestControl& timeLabel() { return *test.windows.nth(ControlKind::Label, 1); }
-  TestControl& digits() { return *test.windows.nth(ControlKind::Painted, 0); }
+  TestControl& frame() { return *test.windows.nth(ControlType::GroupBox, 0); }
+  TestControl& dateLabel() { return *test.windows.nth(ControlType::Label, 0); }
+  TestControl& timeLabel() { return *test.windows.nth(ControlType::Label, 1); }
+  TestControl& digits() { return *test.windows.nth(ControlType::Painted, 0); }
   bool digitsOnTop() { return digits().stackOrder > timeLabel().stackOrder; }
 
   testing::TestPlatform test;

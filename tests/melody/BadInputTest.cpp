@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/test/TestPlatform.h"
 #include "tests/melody/BadBases.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 using testing::TestPlatform;
 using testing::ToneRecord;
@@ -32,7 +32,7 @@ class BadBase : public ::testing::Test {
     loader.load();
   }
   const std::vector<std::string>& names() {
-    return platform.windows.nth(ControlKind::ListBox, 0)->items;
+    return platform.windows.nth(ControlType::ListBox, 0)->items;
   }
   std::vector<ToneRecord> play(int index, size_t records) {
     platform.tones.setLimit(records);

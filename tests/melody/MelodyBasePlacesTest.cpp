@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "melody/MelodyPanel.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 using testing::TestPlatform;
 using testing::ToneRecord;
@@ -25,7 +25,7 @@ class MelodyBase : public ::testing::Test {
     if (base) platform.memoryFiles.files["Speaker.txt"] = *base;
     loader.load();
   }
-  TestControl& list() { return *platform.windows.nth(ControlKind::ListBox, 0); }
+  TestControl& list() { return *platform.windows.nth(ControlType::ListBox, 0); }
   int count() { return panel.count(); }
   // What the player plays for the melody prepared now: the first item after the pause.
   ToneRecord firstTone() {

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "components/platform/test/TestWindows.h"
 #include "melody/MelodyPanel.h"
+#include "platform/test/TestWindows.h"
 
 namespace zelmo {
 namespace {
 
-using testing::ControlKind;
+using testing::ControlType;
 using testing::TestControl;
 using testing::TestWindows;
 
@@ -19,8 +19,8 @@ class MelodyPanelTest : public ::testing::Test {
   MelodyPanelTest() {
     panel.chosen().connect([&](int index) { chosen.push_back(index); });
   }
-  TestControl& box() { return *windows.nth(ControlKind::GroupBox, 0); }
-  TestControl& list() { return *windows.nth(ControlKind::ListBox, 0); }
+  TestControl& box() { return *windows.nth(ControlType::GroupBox, 0); }
+  TestControl& list() { return *windows.nth(ControlType::ListBox, 0); }
 
   TestWindows windows;
   std::unique_ptr<platform::MainWindow> window = windows.createMainWindow();

@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "components/platform/test/TestToneDevice.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/test/TestToneDevice.h"
 #include "tests/melody/ToneDevices.h"
 
 namespace zelmo {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "components/core/LineList.h"
+#include "core/LineList.h"
 #include "melody/CurrentNote.h"
 #include "melody/MelodyItem.h"
 #include "melody/MelodyItems.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "components/platform/Tones.h"
+#include "platform/Tones.h"
 
 namespace zelmo::testing {
 

@@ -1,15 +1,15 @@
 // Start with the system: the block that writes the Run entry, and the Linux entry itself,
-// an XDG autostart file whose Exec line names the program beside the scheme's program file.
+// an XDG autostart file whose Exec line names the program beside the portable code's program file.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "components/platform/posix/Cp1251.h"
-#include "components/platform/posix/XdgAutostart.h"
-#include "components/platform/test/TestDesktop.h"
 #include "options/StartWithSystem.h"
+#include "platform/posix/Cp1251.h"
+#include "platform/posix/XdgAutostart.h"
+#include "platform/test/TestDesktop.h"
 #include "tests/options/ExecLine.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"

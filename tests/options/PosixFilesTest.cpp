@@ -12,8 +12,8 @@
 #include <random>
 #include <thread>
 
-#include "components/platform/posix/Cp1251.h"
-#include "components/platform/posix/PosixFiles.h"
+#include "platform/posix/Cp1251.h"
+#include "platform/posix/PosixFiles.h"
 #include "tests/options/TempDirectory.h"
 
 namespace zelmo {

@@ -1,5 +1,5 @@
 // A program whose folder is named with characters outside Windows-1251 (日本, Ω) or with a
-// byte that is no UTF-8: its path travels through the scheme as text and comes back to the
+// byte that is no UTF-8: its path travels through the program as text and comes back to the
 // file system byte for byte, so the settings are found beside the program and the autostart
 // entry starts the real program.
 
@@ -12,15 +12,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "components/core/ProgramDirectory.h"
-#include "components/platform/posix/Cp1251.h"
-#include "components/platform/posix/PathText.h"
-#include "components/platform/posix/PosixFiles.h"
-#include "components/platform/posix/ProgramPath.h"
-#include "components/platform/posix/XdgAutostart.h"
-#include "components/platform/posix/XdgPlaces.h"
-#include "components/platform/test/TestDesktop.h"
+#include "core/ProgramDirectory.h"
 #include "options/Settings.h"
+#include "platform/posix/Cp1251.h"
+#include "platform/posix/PathText.h"
+#include "platform/posix/PosixFiles.h"
+#include "platform/posix/ProgramPath.h"
+#include "platform/posix/XdgAutostart.h"
+#include "platform/posix/XdgPlaces.h"
+#include "platform/test/TestDesktop.h"
 #include "tests/options/ExecLine.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
@@ -51,7 +51,7 @@ const std::string kFolders[] = {utf8(u8"日本"),
 TEST(PathText, EveryFileSystemPathComesBackByteForByte) {
   struct Case {
     std::string native;
-    std::string text;  // as the scheme holds it
+    std::string text;  // as the program holds it
   } cases[] = {
       {"/opt/zelmo", "/opt/zelmo"},
       {utf8(u8"/opt/Будильник"), "/opt/Будильник"},
@@ -85,10 +85,10 @@ TEST(PathText, EveryFileSystemPathComesBackByteForByte) {
     const std::string native = "/x/" + folder + "/zelmo";
     const std::string text = posix::pathText(native);
     EXPECT_EQ(posix::nativePath(text), native);
-    // The scheme cuts the program's directory at its separator and adds its own names.
+    // The portable code cuts the program's directory at its separator and adds its own names.
     EXPECT_EQ(posix::nativePath(programDirectory(text) + "zelmo.ft"), "/x/" + folder + "/zelmo.ft");
   }
-  // Texts of the scheme that came from no path are plain Windows-1251, even the undefined
+  // Texts of the program that came from no path are plain Windows-1251, even the undefined
   // byte when no two hexadecimal digits follow it.
   EXPECT_EQ(posix::nativePath("\x98"
                               "zz\x98"
@@ -101,7 +101,7 @@ TEST(PathText, EveryFileSystemPathComesBackByteForByte) {
 class ProgramFolderTest : public ::testing::TestWithParam<std::string> {
  protected:
   ProgramFolderTest() : folder(dir / GetParam()) { std::filesystem::create_directory(folder); }
-  // The program path as the platform hands it to the scheme.
+  // The program path as the platform hands it to the program.
   std::string programPath() const { return posix::pathText(folder + "/zelmo"); }
 
   TempDirectory dir;
@@ -176,7 +176,7 @@ TEST_P(ProgramFolderTest, TheProgramFindsItsOwnPath) {
   EXPECT_EQ(readNative(report), copy);
 }
 
-// Run only inside the copy above: the program path as the scheme gets it, back to bytes.
+// Run only inside the copy above: the program path as the program gets it, back to bytes.
 TEST(ProgramPathReport, WritesTheProgramPath) {
   const char* report = std::getenv("ZELMO_REPORT_PROGRAM_PATH");
   if (!report) GTEST_SKIP() << "run by TheProgramFindsItsOwnPath only";

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "components/platform/posix/Cp1251.h"
-#include "components/platform/posix/PosixFiles.h"
-#include "components/platform/test/TestDesktop.h"
 #include "options/Settings.h"
+#include "platform/posix/Cp1251.h"
+#include "platform/posix/PosixFiles.h"
+#include "platform/test/TestDesktop.h"
 #include "tests/options/TempDirectory.h"
 
 namespace zelmo {

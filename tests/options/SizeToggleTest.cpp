@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "components/controls/Form.h"
-#include "components/platform/test/TestWindows.h"
+#include "controls/Form.h"
 #include "options/HeightToggle.h"
 #include "options/WidthToggle.h"
+#include "platform/test/TestWindows.h"
 
 namespace zelmo {
 namespace {

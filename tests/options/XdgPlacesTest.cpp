@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "components/platform/posix/Cp1251.h"
-#include "components/platform/posix/PosixFiles.h"
-#include "components/platform/posix/XdgPlaces.h"
-#include "components/platform/test/TestDesktop.h"
 #include "options/Settings.h"
+#include "platform/posix/Cp1251.h"
+#include "platform/posix/PosixFiles.h"
+#include "platform/posix/XdgPlaces.h"
+#include "platform/test/TestDesktop.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
 

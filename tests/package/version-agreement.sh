@@ -52,7 +52,7 @@ if [ "$KIND" = linux ]; then
 else
   expected=$(windows_version "$VERSION")
   # The manifest linked into the program: its own assembly's version.
-  for manifest in $(find "$BUILD" "$SOURCE/components/platform/win32" -name '*.manifest'); do
+  for manifest in $(find "$BUILD" "$SOURCE/platform/win32" -name '*.manifest'); do
     found=$(tr '\n' ' ' <"$manifest" | grep -o '<assemblyIdentity[^>]*name="Zelmo"[^>]*>' |
       sed -n 's/.*version="\([^"]*\)".*/\1/p')
     [ -z "$found" ] && continue

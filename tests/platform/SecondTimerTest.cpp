@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "components/platform/test/VirtualClock.h"
+#include "platform/test/VirtualClock.h"
 
 namespace zelmo::testing {
 namespace {

@@ -113,7 +113,7 @@ TEST_F(AccessibleActions, ListItemsChosenByTheScreenReaderAreTheUsersChoices) {
 // A screen reader's Increase on a picker (the accessibility bridge raises the spin box's
 // value by its step) steps the part of the date or time that holds the cursor, as Up does.
 TEST_F(AccessibleActions, PickersStepWithTheScreenReadersIncreaseAsWithTheArrows) {
-  auto time = windows.createPicker(*main, platform::PickerKind::Time);
+  auto time = windows.createPicker(*main, platform::PickerField::Time);
   time->setBounds({319, 94, 80, 20});
   auto secondsOf = [](const LocalTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; };
   const int start = secondsOf(time->value());

@@ -6,7 +6,7 @@
 #include <QListView>
 
 #include "QtTestSupport.h"
-#include "components/platform/qt/AccessibleName.h"
+#include "platform/qt/AccessibleName.h"
 
 namespace zelmo::qt::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "components/platform/qt/QtDesktop.h"
+#include "platform/qt/QtDesktop.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/platform/qt/BoundedText.h"
+#include "platform/qt/BoundedText.h"
 
 namespace zelmo::qt::testing {
 namespace {

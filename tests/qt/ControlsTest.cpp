@@ -19,16 +19,16 @@ using platform::Container;
 using platform::Control;
 using platform::Windows;
 
-struct ControlKind {
+struct ControlType {
   const char* name;
   std::function<std::unique_ptr<Control>(Windows&, Container&)> create;
 };
 
-void PrintTo(const ControlKind& value, std::ostream* out) {
+void PrintTo(const ControlType& value, std::ostream* out) {
   *out << value.name;
 }
 
-const ControlKind kKinds[] = {
+const ControlType kKinds[] = {
     {"GroupBox", [](Windows& w, Container& p) { return w.createGroupBox(p); }},
     {"PushButton", [](Windows& w, Container& p) { return w.createPushButton(p); }},
     {"FlatButton", [](Windows& w, Container& p) { return w.createFlatButton(p, kGrey); }},
@@ -43,14 +43,14 @@ const ControlKind kKinds[] = {
      }},
     {"ListBox", [](Windows& w, Container& p) { return w.createListBox(p); }},
     {"DatePicker",
-     [](Windows& w, Container& p) { return w.createPicker(p, platform::PickerKind::Date); }},
+     [](Windows& w, Container& p) { return w.createPicker(p, platform::PickerField::Date); }},
     {"TimePicker",
-     [](Windows& w, Container& p) { return w.createPicker(p, platform::PickerKind::Time); }},
+     [](Windows& w, Container& p) { return w.createPicker(p, platform::PickerField::Time); }},
     {"Painted", [](Windows& w, Container& p) { return w.createPainted(p); }},
     {"Indicator", [](Windows& w, Container& p) { return w.createIndicator(p); }},
 };
 
-class EveryControl : public WindowFixture, public ::testing::WithParamInterface<ControlKind> {
+class EveryControl : public WindowFixture, public ::testing::WithParamInterface<ControlType> {
  protected:
   std::unique_ptr<Control> create() { return GetParam().create(windows, *main); }
 };
@@ -81,7 +81,7 @@ TEST_P(EveryControl, FontTakesTheCharacterHeightWeightAndColour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryControl, ::testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(Types, EveryControl, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The character height rule at the 96 dots per inch of the desktop.
@@ -164,7 +164,7 @@ TEST_P(EveryCaption, ShowsWindows1251TextAsItsLetters) {
   EXPECT_EQ(GetParam().shown(widget), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryCaption, ::testing::ValuesIn(kCaptions),
+INSTANTIATE_TEST_SUITE_P(Types, EveryCaption, ::testing::ValuesIn(kCaptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowFixture, MainWindowCaptionIsTheWindowTitle) {

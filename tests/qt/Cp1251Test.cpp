@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "components/platform/posix/Cp1251.h"
+#include "platform/posix/Cp1251.h"
 
 namespace zelmo::posix {
 namespace {

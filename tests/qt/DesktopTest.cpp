@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "QtTestSupport.h"
-#include "components/platform/qt/QtDesktop.h"
+#include "platform/qt/QtDesktop.h"
 
 namespace zelmo::qt::testing {
 namespace {

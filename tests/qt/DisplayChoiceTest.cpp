@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "components/platform/qt/DisplayConnection.h"
+#include "platform/qt/DisplayConnection.h"
 
 namespace zelmo::qt {
 namespace {

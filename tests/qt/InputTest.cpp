@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "QtTestSupport.h"
-#include "components/platform/qt/QtFlatButton.h"
-#include "components/platform/qt/QtPicker.h"
+#include "platform/qt/QtFlatButton.h"
+#include "platform/qt/QtPicker.h"
 
 namespace zelmo::qt::testing {
 namespace {
@@ -219,8 +219,8 @@ qint64 msecsOf(const LocalTime& t) {
 
 TEST_F(Input, PickersStartAtTheirCreationAndChangeOnlyTheirOwnPart) {
   const qint64 before = QDateTime::currentMSecsSinceEpoch();
-  auto date = windows.createPicker(*main, platform::PickerKind::Date);
-  auto time = windows.createPicker(*main, platform::PickerKind::Time);
+  auto date = windows.createPicker(*main, platform::PickerField::Date);
+  auto time = windows.createPicker(*main, platform::PickerField::Time);
   const qint64 after = QDateTime::currentMSecsSinceEpoch();
   for (platform::Picker* picker : {date.get(), time.get()}) {
     EXPECT_GE(msecsOf(picker->value()), before);

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "QtTestSupport.h"
-#include "components/platform/qt/CaptionBar.h"
-#include "components/platform/qt/QtMainWindow.h"
-#include "components/platform/qt/QtTimers.h"
+#include "platform/qt/CaptionBar.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtTimers.h"
 
 namespace zelmo::qt::testing {
 namespace {

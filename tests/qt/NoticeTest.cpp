@@ -24,14 +24,14 @@
 #include "PrivateBus.h"
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
-#include "components/platform/qt/DesktopNotice.h"
-#include "components/platform/test/TestPlatform.h"
+#include "platform/qt/DesktopNotice.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo::qt::testing {
 namespace {
 
 using ::testing::HasSubstr;
-using Kind = ::zelmo::testing::ControlKind;
+using Kind = ::zelmo::testing::ControlType;
 
 constexpr const char* kMelodies = "1 Гамма=C,100\r\n2 Утро (Григ)=B_1,360\r\n3 Вечер=A,200\r\n";
 
@@ -77,7 +77,7 @@ enum class Server { StandIn, None, NoBus };
 class NoticeOnTheBus : public ::testing::Test {
  protected:
   ~NoticeOnTheBus() override {
-    scheme.reset();
+    alarmWindow.reset();
     notice.reset();
     QDBusConnection::disconnectFromBus(connectionName);
   }
@@ -93,8 +93,8 @@ class NoticeOnTheBus : public ::testing::Test {
     test->memoryFiles.files["Speaker.txt"] = kMelodies;
     test->clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test->windows.pickerStart = test->clock.now();
-    scheme = std::make_unique<AlarmWindow>(test->platform());
-    scheme->start();
+    alarmWindow = std::make_unique<AlarmWindow>(test->platform());
+    alarmWindow->start();
   }
 
   void setAlarm(const LocalTime& t) {
@@ -142,7 +142,7 @@ class NoticeOnTheBus : public ::testing::Test {
   std::unique_ptr<StandInServer> standIn;
   std::unique_ptr<DesktopNotice> notice;
   std::unique_ptr<::zelmo::testing::TestPlatform> test;
-  std::unique_ptr<AlarmWindow> scheme;
+  std::unique_ptr<AlarmWindow> alarmWindow;
 };
 
 TEST_F(NoticeOnTheBus, TheFirstRingingTickShowsOneCriticalNoticeOfTheMelodyAndTheTime) {

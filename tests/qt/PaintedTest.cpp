@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
-#include "components/platform/test/PixelCanvas.h"
+#include "platform/test/PixelCanvas.h"
 
 namespace zelmo::qt::testing {
 namespace {

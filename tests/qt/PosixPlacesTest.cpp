@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <string>
 
-#include "components/platform/posix/PosixFiles.h"
-#include "components/platform/posix/ProgramPath.h"
-#include "components/platform/posix/XdgPlaces.h"
-#include "components/platform/test/TestDesktop.h"
 #include "options/Settings.h"
+#include "platform/posix/PosixFiles.h"
+#include "platform/posix/ProgramPath.h"
+#include "platform/posix/XdgPlaces.h"
+#include "platform/test/TestDesktop.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
 

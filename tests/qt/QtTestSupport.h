@@ -12,8 +12,8 @@
 #include <ostream>
 #include <string>
 
-#include "components/platform/qt/QtWindows.h"
-#include "components/platform/qt/WidgetControl.h"
+#include "platform/qt/QtWindows.h"
+#include "platform/qt/WidgetControl.h"
 
 // Readable geometry in failure messages.
 inline void PrintTo(const QRect& r, std::ostream* out) {

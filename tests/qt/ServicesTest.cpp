@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "QtTestSupport.h"
-#include "components/controls/Ticker.h"
-#include "components/platform/posix/ProgramPath.h"
-#include "components/platform/qt/QtClock.h"
-#include "components/platform/qt/QtTimers.h"
+#include "controls/Ticker.h"
+#include "platform/posix/ProgramPath.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtTimers.h"
 
 namespace zelmo::qt::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "PrivateBus.h"
-#include "components/platform/posix/SessionBusProbe.h"
+#include "platform/posix/SessionBusProbe.h"
 #include "tests/options/ScopedEnvironment.h"
 
 namespace zelmo::qt::testing {

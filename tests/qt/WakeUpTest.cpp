@@ -24,15 +24,15 @@
 #include "PrivateBus.h"
 #include "QtTestSupport.h"
 #include "app/AlarmWindow.h"
-#include "components/platform/qt/SystemdWakeAlarm.h"
-#include "components/platform/test/TestPlatform.h"
+#include "platform/qt/SystemdWakeAlarm.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo::qt::testing {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using ControlKind = ::zelmo::testing::ControlKind;
+using ControlType = ::zelmo::testing::ControlType;
 
 // The stand-in manager's record: one line a call, in the order the calls came.
 class StandInManager {
@@ -104,7 +104,7 @@ void PrintTo(Manager m, std::ostream* out) {
 class WakeUpOnTheBus : public ::testing::Test {
  protected:
   ~WakeUpOnTheBus() override {
-    scheme.reset();
+    alarmWindow.reset();
     wake.reset();
     QDBusConnection::disconnectFromBus(connectionName);
   }
@@ -128,19 +128,19 @@ class WakeUpOnTheBus : public ::testing::Test {
     test = std::make_unique<::zelmo::testing::TestPlatform>(nullptr, wake.get());
     test->clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test->windows.pickerStart = test->clock.now();
-    scheme = std::make_unique<AlarmWindow>(test->platform());
-    scheme->start();
+    alarmWindow = std::make_unique<AlarmWindow>(test->platform());
+    alarmWindow->start();
   }
 
   void setAlarm(const LocalTime& t) {
-    test->windows.nth(ControlKind::DatePicker, 0)->value = t;
-    test->windows.nth(ControlKind::TimePicker, 0)->value = t;
+    test->windows.nth(ControlType::DatePicker, 0)->value = t;
+    test->windows.nth(ControlType::TimePicker, 0)->value = t;
   }
   void click(const std::string& caption) {
-    test->windows.find(ControlKind::PushButton, caption)->click();
+    test->windows.find(ControlType::PushButton, caption)->click();
   }
   bool rings() const {
-    return test->windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background ==
+    return test->windows.find(ControlType::FlatButton, "Dudazo-Zazoz")->background ==
            platform::rgb(255, 0, 0);
   }
 
@@ -175,7 +175,7 @@ class WakeUpOnTheBus : public ::testing::Test {
   std::vector<std::string> reports;
   std::unique_ptr<SystemdWakeAlarm> wake;
   std::unique_ptr<::zelmo::testing::TestPlatform> test;
-  std::unique_ptr<AlarmWindow> scheme;
+  std::unique_ptr<AlarmWindow> alarmWindow;
 };
 
 TEST_F(WakeUpOnTheBus, StartMakesOneWakingTimerForTheMomentAndStartAgainReplacesIt) {
@@ -338,7 +338,7 @@ TEST_P(SlowManagerWithdrawnBy, TheTimerWhoseAnswerCameTooLateIsWithdrawnAllTheSa
     click("СТОП");
   } else {
     test->windows.mainWindow()->close();
-    scheme.reset();
+    alarmWindow.reset();
     wake.reset();  // closing: the program ends, its alarm with it
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return standIn->calls.size() == 2; }, 10000))
@@ -370,16 +370,16 @@ TEST(WakeUpBusOpening, NeverHoldsTheWindowThread) {
     ::zelmo::testing::TestPlatform test(nullptr, &wake);
     test.clock.setNow({2024, 3, 5, 7, 8, 9, 0});
     test.windows.pickerStart = test.clock.now();
-    AlarmWindow scheme(test.platform());
-    scheme.start();
-    test.windows.nth(ControlKind::DatePicker, 0)->value = LocalTime{2024, 3, 5, 7, 8, 11, 0};
-    test.windows.nth(ControlKind::TimePicker, 0)->value = LocalTime{2024, 3, 5, 7, 8, 11, 0};
-    test.windows.find(ControlKind::PushButton, "СТАРТ")->click();
+    AlarmWindow alarmWindow(test.platform());
+    alarmWindow.start();
+    test.windows.nth(ControlType::DatePicker, 0)->value = LocalTime{2024, 3, 5, 7, 8, 11, 0};
+    test.windows.nth(ControlType::TimePicker, 0)->value = LocalTime{2024, 3, 5, 7, 8, 11, 0};
+    test.windows.find(ControlType::PushButton, "СТАРТ")->click();
     EXPECT_TRUE(wake.opening());
     test.clock.advance(4000);
-    EXPECT_EQ(test.windows.find(ControlKind::FlatButton, "Dudazo-Zazoz")->background,
+    EXPECT_EQ(test.windows.find(ControlType::FlatButton, "Dudazo-Zazoz")->background,
               platform::rgb(255, 0, 0));
-    test.windows.find(ControlKind::PushButton, "СТОП")->click();
+    test.windows.find(ControlType::PushButton, "СТОП")->click();
     EXPECT_FALSE(openerDone);
     test.windows.mainWindow()->close();
   }

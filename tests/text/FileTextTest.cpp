@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "components/text/FileText.h"
+#include "text/FileText.h"
 
 namespace zelmo::text {
 namespace {

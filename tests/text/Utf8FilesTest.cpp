@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "components/platform/test/TestPlatform.h"
 #include "melody/MelodyBaseLoader.h"
 #include "options/IniProfile.h"
+#include "platform/test/TestPlatform.h"
 
 namespace zelmo {
 namespace {

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "components/platform/tones/AlsaToneDevice.h"
-#include "components/platform/tones/SquareWave.h"
+#include "platform/tones/AlsaToneDevice.h"
+#include "platform/tones/SquareWave.h"
 #include "tests/tones/AlsaChild.h"
 #include "tests/tones/WavCapture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "components/platform/tones/DeferredSession.h"
+#include "platform/tones/DeferredSession.h"
 
 namespace zelmo::tones::testing {
 namespace {

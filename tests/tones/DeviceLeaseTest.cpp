@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "components/platform/tones/DeviceLease.h"
+#include "platform/tones/DeviceLease.h"
 
 namespace zelmo::tones::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "components/platform/tones/AlsaToneDevice.h"
-#include "components/platform/tones/Pacer.h"
+#include "platform/tones/AlsaToneDevice.h"
+#include "platform/tones/Pacer.h"
 #include "tests/tones/AlsaChild.h"
 
 namespace zelmo::tones::testing {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "components/platform/tones/PcSpeakerToneDevice.h"
+#include "platform/tones/PcSpeakerToneDevice.h"
 #include "tests/tones/AlsaChild.h"
 #include "tests/tones/StopProbe.h"
 

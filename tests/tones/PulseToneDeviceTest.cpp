@@ -10,7 +10,7 @@
 #include <cstring>
 #include <thread>
 
-#include "components/platform/tones/PulseToneDevice.h"
+#include "platform/tones/PulseToneDevice.h"
 #include "tests/tones/AlsaChild.h"
 
 namespace zelmo::tones::testing {

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <thread>
 
-#include "components/platform/tones/SilentToneDevice.h"
-#include "components/platform/tones/ToneClock.h"
+#include "platform/tones/SilentToneDevice.h"
+#include "platform/tones/ToneClock.h"
 #include "tests/tones/StopProbe.h"
 
 namespace zelmo::tones::testing {

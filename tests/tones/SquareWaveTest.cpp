@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "components/platform/tones/FrameClock.h"
-#include "components/platform/tones/SquareWave.h"
+#include "platform/tones/FrameClock.h"
+#include "platform/tones/SquareWave.h"
 #include "tests/tones/WavCapture.h"
 
 namespace zelmo::tones::testing {

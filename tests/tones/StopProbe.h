@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "components/platform/Tones.h"
+#include "platform/Tones.h"
 
 namespace zelmo::tones::testing {
 

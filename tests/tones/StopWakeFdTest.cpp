@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
-#include "components/platform/tones/StopWakeFd.h"
+#include "platform/tones/StopWakeFd.h"
 
 namespace zelmo::tones::testing {
 namespace {

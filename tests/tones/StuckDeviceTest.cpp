@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include "components/platform/tones/SystemToneDevice.h"
 #include "melody/MelodyPlayer.h"
+#include "platform/tones/SystemToneDevice.h"
 #include "tests/tones/AlsaChild.h"
 
 namespace zelmo::tones::testing {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "components/platform/tones/AlsaToneDevice.h"
-#include "components/platform/tones/SystemToneDevice.h"
+#include "platform/tones/AlsaToneDevice.h"
+#include "platform/tones/SystemToneDevice.h"
 #include "tests/tones/AlsaChild.h"
 #include "tests/tones/WavCapture.h"
 

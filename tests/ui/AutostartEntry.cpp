@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "components/platform/posix/PathText.h"
-#include "components/platform/posix/XdgAutostart.h"
+#include "platform/posix/PathText.h"
+#include "platform/posix/XdgAutostart.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "components/platform/win32/NativeControl.h"
-#include "components/platform/win32/WideText.h"
-#include "components/platform/win32/Win32Desktop.h"
-#include "components/platform/win32/Win32FlatButton.h"
-#include "components/platform/win32/Win32Windows.h"
-#include "components/platform/win32/WinApi.h"
+#include "platform/win32/NativeControl.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32FlatButton.h"
+#include "platform/win32/Win32Windows.h"
+#include "platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
 namespace {
@@ -253,8 +253,8 @@ TEST_F(Win32ControlsTest, TheListKeepsItsOrderAndTellsOnlyTheUsersChoice) {
 TEST_F(Win32ControlsTest, PickersHoldTheirMomentInTheirOwnPart) {
   SYSTEMTIME before{};
   GetLocalTime(&before);
-  auto date = windows.createPicker(*window, platform::PickerKind::Date);
-  auto time = windows.createPicker(*window, platform::PickerKind::Time);
+  auto date = windows.createPicker(*window, platform::PickerField::Date);
+  auto time = windows.createPicker(*window, platform::PickerField::Time);
   EXPECT_TRUE(GetWindowLongW(windowOf(*time), GWL_STYLE) & DTS_TIMEFORMAT);
   SYSTEMTIME picked{};
   picked.wYear = 2031;
@@ -332,10 +332,10 @@ TEST_F(Win32ControlsTest, TheEndOfTheSessionClosesTheWindowAsACloseWould) {
   EXPECT_EQ(closings, 1);
 }
 
-// The handle travels through the scheme as a 32-bit integer.
+// The handle travels through the program as a 32-bit integer.
 // Asked while hidden, as at start-up, and with the date picker's pop-ups owned by the window.
 TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
-  auto date = windows.createPicker(*window, platform::PickerKind::Date);
+  auto date = windows.createPicker(*window, platform::PickerField::Date);
   date->setBounds({9, 14, 90, 21});
   HWND top = windowOf(*window);
   Win32Desktop desktop;
@@ -372,7 +372,7 @@ int fontHeightOf(HWND control) {
 }
 
 // Moved to a monitor of 192 dpi, the window takes the place the system suggests and every
-// place, size and font of the layout twice as large; the scheme goes on seeing the layout's
+// place, size and font of the layout twice as large; the program goes on seeing the layout's
 // sizes, and the painter its pixels. Back at 96 dpi all is as it was.
 TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
   auto box = windows.createGroupBox(*window);
@@ -432,7 +432,7 @@ TEST_F(Win32ControlsTest, AChangeOfMonitorScalesTheLayoutFontsAndPainting) {
   }
 }
 
-TEST_F(Win32ControlsTest, ClosingTellsTheSchemeOnceAndEndsTheLoop) {
+TEST_F(Win32ControlsTest, ClosingTellsTheWindowOnceAndEndsTheLoop) {
   int closings = 0;
   window->onClose([&] { ++closings; });
   window->show();

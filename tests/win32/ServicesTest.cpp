@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "components/platform/win32/FontCache.h"
-#include "components/platform/win32/RunKey.h"
-#include "components/platform/win32/SettingsPlaces.h"
-#include "components/platform/win32/WideText.h"
-#include "components/platform/win32/Win32Files.h"
-#include "components/platform/win32/Win32Timers.h"
-#include "components/platform/win32/WinApi.h"
+#include "platform/win32/FontCache.h"
+#include "platform/win32/RunKey.h"
+#include "platform/win32/SettingsPlaces.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Timers.h"
+#include "platform/win32/WinApi.h"
 #include "tests/win32/ProgramPathProbe.h"
 
 namespace zelmo::win32 {

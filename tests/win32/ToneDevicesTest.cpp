@@ -5,9 +5,9 @@
 
 #include <thread>
 
-#include "components/platform/win32/BeepToneDevice.h"
-#include "components/platform/win32/SystemToneDevice.h"
-#include "components/platform/win32/WaveOutToneDevice.h"
+#include "platform/win32/BeepToneDevice.h"
+#include "platform/win32/SystemToneDevice.h"
+#include "platform/win32/WaveOutToneDevice.h"
 
 namespace zelmo::win32 {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "components/platform/win32/Win32WakeAlarm.h"
-#include "components/platform/win32/WinApi.h"
+#include "platform/win32/Win32WakeAlarm.h"
+#include "platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
 namespace {

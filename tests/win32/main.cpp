@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "components/platform/win32/Win32Desktop.h"
-#include "components/platform/win32/WinApi.h"
+#include "platform/win32/Win32Desktop.h"
+#include "platform/win32/WinApi.h"
 #include "tests/win32/ProgramPathProbe.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,56 @@
+#include "platform/qt/BusOpening.h"
+
+#include <QFile>
+#include <system_error>
+#include <thread>
+
+#include "platform/posix/SessionBusProbe.h"
+
+namespace zelmo::qt {
+
+namespace {
+// A bus that does not answer its first step in this time is taken for none.
+constexpr int kBusAnswerMs = 2000;
+}  // namespace
+
+QDBusConnection connectIfAnswering(const QString& address, const QString& connectionName) {
+  if (address.isEmpty()) return QDBusConnection(connectionName);
+  const posix::BusAnswer answer =
+      posix::probeBus(QFile::encodeName(address).toStdString(), kBusAnswerMs);
+  if (answer == posix::BusAnswer::Silent || answer == posix::BusAnswer::NotThere)
+    return QDBusConnection(connectionName);
+  return QDBusConnection::connectToBus(address, connectionName);
+}
+
+QString sessionBusAddress() {
+  return QFile::decodeName(QByteArray::fromStdString(posix::sessionBusAddress()));
+}
+
+BusOpening::BusOpening(QObject& receiver) : link_(std::make_shared<Link>()) {
+  link_->receiver = &receiver;
+}
+
+BusOpening::~BusOpening() {
+  std::lock_guard lock(link_->mutex);
+  link_->receiver = nullptr;
+}
+
+bool BusOpening::start(Open open, OnThread onThread, Opened opened) {
+  try {
+    std::thread([link = link_, open = std::move(open), onThread = std::move(onThread),
+                 opened = std::move(opened)] {
+      QDBusConnection bus = open();
+      std::lock_guard lock(link->mutex);
+      if (link->receiver == nullptr) return;
+      if (bus.isConnected() && onThread) onThread(bus);
+      // Queued to the receiver: dropped if it is gone before its thread comes to it.
+      QMetaObject::invokeMethod(
+          link->receiver, [opened, bus] { opened(bus); }, Qt::QueuedConnection);
+    }).detach();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+}  // namespace zelmo::qt

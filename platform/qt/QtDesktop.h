@@ -1,0 +1,27 @@
+#pragma once
+// The desktop services: the program's path, window stacking, the shell's open, the
+// start-with-the-session entry, and the places of the program's files.
+
+#include "platform/Services.h"
+
+namespace zelmo::qt {
+
+class QtDesktop final : public platform::Desktop {
+ public:
+  std::string programPath() const override;
+  void setTopmost(int64_t windowHandle, bool topmost) override;
+  std::string stackingNote() const override;
+  void open(const std::string& target) override;
+  bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  bool removeRunEntry(const std::string& name) override;
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override;
+  std::vector<std::string> sharedDataDirectories() const override;
+  std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override;
+
+ private:
+  bool toldStackingLimit_ = false;
+};
+
+}  // namespace zelmo::qt

@@ -1,0 +1,18 @@
+#pragma once
+// A two-state indicator of which only the place and the colour show.
+
+#include <QFrame>
+
+#include "platform/qt/WidgetControl.h"
+
+namespace zelmo::qt {
+
+class QtIndicator final : public WidgetControl<platform::Control, QFrame> {
+ public:
+  explicit QtIndicator(QWidget* parent) : WidgetControl(new QFrame(parent), Surface::Window) {
+    qtWidget()->setAutoFillBackground(true);
+    showAsChild(*qtWidget());
+  }
+};
+
+}  // namespace zelmo::qt

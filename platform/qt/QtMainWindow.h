@@ -1,0 +1,76 @@
+#pragma once
+// The program's one top-level window. Its size is the outer size, frame and caption
+// included: the frame is learnt from the window manager once the window is decorated,
+// and the client area is set to what is left.
+
+#include <QMargins>
+#include <QWidget>
+#include <functional>
+
+#include "platform/qt/WidgetControl.h"
+
+namespace zelmo::qt {
+
+class CaptionBar;
+
+class MainWindowWidget : public QWidget {
+ public:
+  explicit MainWindowWidget(bool drawnCaption);
+
+  std::function<void()> closeRequested;
+  std::function<void()> frameMayHaveChanged;
+  // Run once, in the pass of the event loop after the window's first paint.
+  std::function<void()> afterFirstFrame;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool drawnCaption_;
+};
+
+class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindowWidget> {
+ public:
+  // closed: told once, when the window has closed or is destroyed unclosed. drawnCaption:
+  // the window draws its own caption and border (CaptionBar) instead of the desktop's; the
+  // controls then lie in a client area below the caption.
+  QtMainWindow(std::function<void()> closed, bool drawnCaption);
+  ~QtMainWindow() override;
+
+  // The client area, which holds the controls.
+  QWidget* widget() const override;
+  CaptionBar* caption() const { return caption_; }
+
+  void setBounds(const platform::Rect& bounds) override;
+  void setText(const std::string& caption) override;
+
+  void setPosition(int left, int top) override;
+  void setOuterSize(int width, int height) override;
+  int outerWidth() const override;
+  int outerHeight() const override;
+  void setProgramIcon() override;
+  void show() override;
+  void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
+  int64_t handle() const override;
+  // X11: the urgency hint and the window manager's attention state, until false; other
+  // displays (Wayland): the toolkit's alert, which lasts until the window is activated.
+  void requestAttention(bool wanted) override;
+
+ private:
+  void close();
+  void learnFrame();
+  void applyOuterSize();
+
+  std::function<void()> closed_;
+  std::function<void()> onClose_;
+  bool isClosed_ = false;
+  bool wantsAttention_ = false;
+  QSize outer_;
+  QMargins frame_;                 // zero until the window manager has decorated the window
+  CaptionBar* caption_ = nullptr;  // owned by the window, with client_
+  QWidget* client_ = nullptr;
+};
+
+}  // namespace zelmo::qt

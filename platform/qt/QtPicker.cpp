@@ -1,0 +1,137 @@
+#include "platform/qt/QtPicker.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QLocale>
+
+namespace zelmo::qt {
+
+namespace {
+
+// Format letters are changed outside quoted literal text only, a run of unquoted text at a
+// time. Plain scans, not regular expressions: the expression engine and its compiled patterns
+// would cost every start-up about 0.4 MiB for two formats.
+template <typename ChangeRun>
+QString changeOutsideQuotes(const QString& format, ChangeRun changeRun) {
+  QString result;
+  bool quoted = false;
+  QString run;
+  auto flush = [&] {
+    result += quoted ? run : changeRun(run);
+    run.clear();
+  };
+  for (QChar c : format) {
+    if (c == u'\'') {
+      flush();
+      result += c;
+      quoted = !quoted;
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return result;
+}
+
+// The length of the run of letter starting at i.
+qsizetype runOf(const QString& text, qsizetype i, QChar letter) {
+  qsizetype end = i;
+  while (end < text.size() && text[end] == letter) ++end;
+  return end - i;
+}
+
+// The user's formats; without a chosen language (the C locale) those of the program's own
+// language.
+QLocale formatLocale() {
+  const QLocale system;
+  return system.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : system;
+}
+
+}  // namespace
+
+QString withFullYear(const QString& dateFormat) {
+  return changeOutsideQuotes(dateFormat, [](const QString& run) {
+    QString changed;
+    for (qsizetype i = 0; i < run.size();) {
+      const qsizetype years = runOf(run, i, u'y');
+      if (years == 0) {
+        changed += run[i++];
+        continue;
+      }
+      changed += QString(years == 2 ? 4 : years, u'y');  // only "yy" is a two-digit year
+      i += years;
+    }
+    return changed;
+  });
+}
+
+QString withoutTimeZone(const QString& timeFormat) {
+  return changeOutsideQuotes(timeFormat,
+                             [](const QString& run) {
+                               QString changed;
+                               for (qsizetype i = 0; i < run.size();) {
+                                 const qsizetype zone = runOf(run, i, u't');
+                                 if (zone == 0) {
+                                   changed += run[i++];
+                                   continue;
+                                 }
+                                 while (!changed.isEmpty() && changed.back().isSpace())
+                                   changed.chop(1);  // with its blanks
+                                 i += zone;
+                               }
+                               return changed;
+                             })
+      .trimmed();
+}
+
+namespace {
+const char kValue[] = "value";
+const char kStepSize[] = "stepSize";
+}  // namespace
+
+PickerWidget::PickerWidget(QWidget* parent) : QDateTimeEdit(parent) {
+  setProperty(kValue, 0);
+  setProperty(kStepSize, 1);
+}
+
+bool PickerWidget::event(QEvent* event) {
+  if (event->type() == QEvent::DynamicPropertyChange && !stepping_ &&
+      static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kValue) {
+    const int steps = qRound(property(kValue).toDouble());
+    stepping_ = true;
+    setProperty(kValue, 0);
+    stepping_ = false;
+    if (steps != 0) stepBy(steps);
+    return true;
+  }
+  return QDateTimeEdit::event(event);
+}
+
+QtPicker::QtPicker(QWidget* parent, platform::PickerField kind)
+    : WidgetControl(new PickerWidget(parent), Surface::Base),
+      kind_(kind),
+      created_(QDateTime::currentDateTime()) {
+  QDateTimeEdit* edit = qtWidget();
+  const QLocale locale = formatLocale();
+  edit->setLocale(locale);
+  if (kind == platform::PickerField::Date) {
+    // The system's short date format, with a drop-down calendar.
+    edit->setDisplayFormat(withFullYear(locale.dateFormat(QLocale::ShortFormat)));
+    edit->setCalendarPopup(true);
+  } else {
+    // The system's time format with seconds, and spin buttons.
+    edit->setDisplayFormat(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  }
+  edit->setDateTime(created_);
+  showAsChild(*edit);
+}
+
+LocalTime QtPicker::value() const {
+  auto* edit = qtWidget();
+  const QDate date = edit && kind_ == platform::PickerField::Date ? edit->date() : created_.date();
+  const QTime time = edit && kind_ == platform::PickerField::Time ? edit->time() : created_.time();
+  return LocalTime{date.year(),   date.month(),  date.day(), time.hour(),
+                   time.minute(), time.second(), time.msec()};
+}
+
+}  // namespace zelmo::qt

@@ -1,0 +1,88 @@
+#include "platform/win32/Win32Desktop.h"
+
+#include "platform/win32/RunKey.h"
+#include "platform/win32/SettingsPlaces.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32MainWindow.h"
+#include "platform/win32/WinApi.h"
+
+namespace zelmo::win32 {
+
+namespace {
+
+std::wstring moduleFileName() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return {};
+    // A path that fills the buffer may have been cut: try again with more room.
+    if (n < path.size()) {
+      path.resize(n);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::wstring shortPathOf(const std::wstring& path) {
+  const DWORD size = GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (size == 0) return {};
+  std::wstring shortPath(size, L'\0');
+  const DWORD n = GetShortPathNameW(path.c_str(), shortPath.data(), size);
+  shortPath.resize(n < size ? n : 0);
+  return shortPath;
+}
+
+}  // namespace
+
+std::string programFilePath() {
+  const std::wstring path = moduleFileName();
+  bool lossless = true;
+  std::string text = fromWide(path, &lossless);
+  if (lossless) return text;
+  const std::wstring shortPath = shortPathOf(path);
+  return shortPath.empty() ? text : fromWide(shortPath);
+}
+
+std::string Win32Desktop::programPath() const {
+  return programFilePath();
+}
+
+// A window handle has 32 significant bits; the program carries it as a 32-bit integer. The
+// program's main window keeps the wish until it shows; any other window is asked at once.
+void Win32Desktop::setTopmost(int64_t windowHandle, bool topmost) {
+  HWND window = reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int32_t>(windowHandle)));
+  if (auto* main = dynamic_cast<Win32MainWindow*>(NativeControl::of(window))) {
+    main->setTopmost(topmost);
+    return;
+  }
+  SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Desktop::open(const std::string& target) {
+  ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+bool Win32Desktop::writeRunEntry(const std::string& name, const std::string& programFile) {
+  return writeRunValue(name, programFile);
+}
+
+bool Win32Desktop::removeRunEntry(const std::string& name) {
+  return removeRunValue(name);
+}
+
+bool Win32Desktop::runEntryExists(const std::string& name, const std::string& programFile) const {
+  return runValueExists(name, programFile);
+}
+
+std::string Win32Desktop::settingsDirectory(const std::string& programDirectory, bool forSaving) {
+  return win32::settingsDirectory(programDirectory, forSaving);
+}
+
+std::string Win32Desktop::settingsFile(const std::string& programDirectory,
+                                       const std::string& fileName, bool forSaving) {
+  return win32::settingsFile(programDirectory, fileName, forSaving);
+}
+
+}  // namespace zelmo::win32

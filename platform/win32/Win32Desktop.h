@@ -1,0 +1,28 @@
+#pragma once
+// The desktop services of Windows: the program file, window stacking, the shell's "open",
+// the Run value and the settings file's place.
+
+#include "platform/Services.h"
+
+namespace zelmo::win32 {
+
+class Win32Desktop final : public platform::Desktop {
+ public:
+  std::string programPath() const override;
+  void setTopmost(int64_t windowHandle, bool topmost) override;
+  // Windows honours both: there is no note.
+  std::string stackingNote() const override { return {}; }
+  void open(const std::string& target) override;
+  bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  bool removeRunEntry(const std::string& name) override;
+  bool runEntryExists(const std::string& name, const std::string& programFile) const override;
+  std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
+  std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
+                           bool forSaving) override;
+};
+
+// The full path of the running program file as Windows-1251 text. A path with characters
+// outside the code page is given in its short (8.3) form, which names the same file.
+std::string programFilePath();
+
+}  // namespace zelmo::win32

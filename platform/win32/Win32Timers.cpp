@@ -1,0 +1,115 @@
+#include "platform/win32/Win32Timers.h"
+
+#include <algorithm>
+
+namespace zelmo::win32 {
+
+namespace {
+
+constexpr wchar_t kTimerWindowClass[] = L"ZelmoTimers";
+
+HWND createTimerWindow(WNDPROC procedure) {
+  static const bool registered = [procedure] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kTimerWindowClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+  // A message-only window: never shown, never in the window list.
+  return CreateWindowExW(0, kTimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+}  // namespace
+
+Win32Timer::Win32Timer(Win32Timers& timers, UINT_PTR id, int intervalMs,
+                       std::function<void()> onTick)
+    : timers_(timers),
+      id_(id),
+      intervalMs_(static_cast<UINT>(std::max<int>(USER_TIMER_MINIMUM, intervalMs))),
+      onTick_(std::move(onTick)) {}
+
+Win32Timer::~Win32Timer() {
+  stop();
+  timers_.forget(id_);
+}
+
+void Win32Timer::start() {
+  if (running_) return;
+  running_ = SetTimer(timers_.window(), id_, intervalMs_, nullptr) != 0;
+}
+
+void Win32Timer::stop() {
+  if (!running_) return;
+  KillTimer(timers_.window(), id_);
+  running_ = false;
+}
+
+void Win32Timer::tick() {
+  if (running_ && onTick_) onTick_();
+}
+
+Win32SecondWake::Win32SecondWake(HWND window, ReadClock readClock)
+    : SecondWake(kPastBoundaryMs), window_(window), readClock_(std::move(readClock)) {}
+
+platform::ClockReading Win32SecondWake::systemClock() {
+  SYSTEMTIME local{};
+  GetLocalTime(&local);
+  // The local date and time as a count, in the file time's 100 ns units.
+  FILETIME count{};
+  SystemTimeToFileTime(&local, &count);
+  const int64_t units = (int64_t{count.dwHighDateTime} << 32) | count.dwLowDateTime;
+  return {units / 10000, static_cast<int64_t>(GetTickCount64())};
+}
+
+void Win32SecondWake::arm(int64_t ms) {
+  // Setting the timer again replaces its time.
+  SetTimer(window_, kTimerId, static_cast<UINT>(std::max<int64_t>(USER_TIMER_MINIMUM, ms)),
+           nullptr);
+}
+
+void Win32SecondWake::disarm() {
+  KillTimer(window_, kTimerId);
+}
+
+Win32Timers::Win32Timers(Win32SecondWake::ReadClock readClock)
+    : window_(createTimerWindow(&procedure)), secondWake_(window_, std::move(readClock)) {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Timers::~Win32Timers() {
+  DestroyWindow(window_);
+}
+
+std::unique_ptr<platform::Timer> Win32Timers::createTimer(int intervalMs,
+                                                          std::function<void()> onTick) {
+  const UINT_PTR id = nextId_++;
+  auto timer = std::make_unique<Win32Timer>(*this, id, intervalMs, std::move(onTick));
+  timers_[id] = timer.get();
+  return timer;
+}
+
+std::unique_ptr<platform::Timer> Win32Timers::createSecondTimer(platform::FirstTick first,
+                                                                std::function<void()> onTick) {
+  return secondWake_.create(first, std::move(onTick));
+}
+
+LRESULT CALLBACK Win32Timers::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_TIMER) return DefWindowProcW(window, message, wParam, lParam);
+  auto* self = reinterpret_cast<Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return 0;
+  if (wParam == Win32SecondWake::kTimerId) {
+    // A system timer repeats: the wake sets it anew, or kills it when no second timer runs.
+    KillTimer(window, wParam);
+    self->secondWake_.wake();
+    return 0;
+  }
+  const auto it = self->timers_.find(wParam);
+  if (it != self->timers_.end()) it->second->tick();
+  return 0;
+}
+
+}  // namespace zelmo::win32
