@@ -2,7 +2,6 @@
 
 #include "app/Publisher.h"
 #include "controls/Palette.h"
-#include "options/PublisherPage.h"
 
 namespace zelmo {
 

@@ -5,16 +5,16 @@
 // of the clock, closing, and the options; each reads as its steps, in order.
 
 #include <functional>
+#include <string>
 
 #include "alarm/AlarmEntryPanel.h"
 #include "alarm/CountdownPanel.h"
+#include "alarm/RingingNotice.h"
 #include "controls/CheckBox.h"
-#include "controls/ErrorBox.h"
 #include "controls/Form.h"
 #include "controls/Label.h"
 #include "controls/Led.h"
 #include "controls/PushButton.h"
-#include "controls/RingingNotice.h"
 #include "controls/Ticker.h"
 #include "display/TimePanel.h"
 #include "melody/MelodyBaseLoader.h"
@@ -68,7 +68,8 @@ class AlarmWindow {
   platform::Platform& platform_;
   Phase phase_ = Phase::Building;
   controls::Form form_;
-  ErrorBox errorBox_;
+  // A modal message box titled with the publisher's name, holding the text and an OK button.
+  std::function<void(const std::string& text)> errorBox_;
   AlarmEntryPanel alarmEntry_;          // 1
   controls::PushButton startButton_;    // 2
   TimePanel timePanel_;                 // 3
@@ -85,7 +86,7 @@ class AlarmWindow {
   MelodyPanel melodyPanel_;             // 14
   controls::CheckBox digitStyleBox_;    // 15
 
-  controls::RingingNotice ringingNotice_;
+  RingingNotice ringingNotice_;
   MelodyBaseLoader melodyBase_;
   MelodyPlayer player_;
   Settings settings_;

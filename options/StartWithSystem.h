@@ -4,9 +4,9 @@
 // the autostart box is ticked and removed when it is cleared; a write or a removal that
 // fails shows the error box once, and none is retried.
 
+#include <functional>
 #include <string>
 
-#include "controls/ErrorBox.h"
 #include "platform/Services.h"
 
 namespace zelmo {
@@ -17,7 +17,8 @@ class StartWithSystem {
   static constexpr const char* kProgramFile = "Zelmo.exe";
   static constexpr const char* kWriteFailed = "Не удалось произвести запись в реестр";
 
-  StartWithSystem(platform::Desktop& desktop, ErrorBox errorBox)
+  // The error box shows a failure to the user; an empty one shows none.
+  StartWithSystem(platform::Desktop& desktop, std::function<void(const std::string&)> errorBox)
       : desktop_(desktop), errorBox_(std::move(errorBox)) {}
 
   // Writes the entry when the program is to start with the session, removes it otherwise.
@@ -29,7 +30,7 @@ class StartWithSystem {
   std::string programFile() const;
 
   platform::Desktop& desktop_;
-  ErrorBox errorBox_;
+  std::function<void(const std::string&)> errorBox_;
 };
 
 }  // namespace zelmo

@@ -38,62 +38,24 @@ class SecondBeat {
   // that long after its start.
   static constexpr int64_t kAboutASecondMs = 500;
 
-  static int64_t secondOf(int64_t wallMs) { return floorDiv(wallMs, 1000); }
+  static int64_t secondOf(int64_t wallMs);
   // From the reading to the wake of the next boundary, pastBoundaryMs after it.
-  static int64_t msToWake(int64_t wallMs, int64_t pastBoundaryMs) {
-    return 1000 - (wallMs - secondOf(wallMs) * 1000) + pastBoundaryMs;
-  }
+  static int64_t msToWake(int64_t wallMs, int64_t pastBoundaryMs);
 
-  Id add(FirstTick first, std::function<void()> onTick) {
-    const Id id = nextId_++;
-    timers_[id] = Entry{first, std::move(onTick)};
-    return id;
-  }
+  Id add(FirstTick first, std::function<void()> onTick);
   void remove(Id id) { timers_.erase(id); }
 
   // False when the timer was running already: then nothing changes.
-  bool start(Id id, const ClockReading& now) {
-    Entry& entry = timers_.at(id);
-    if (entry.running) return false;
-    entry.running = true;
-    entry.lastSecond = secondOf(now.wallMs);  // the next tick is a later second
-    entry.waitsFirst = entry.first == FirstTick::AboutASecond;
-    entry.startSteadyMs = now.steadyMs;
-    return true;
-  }
+  bool start(Id id, const ClockReading& now);
   void stop(Id id) { timers_.at(id).running = false; }
-  bool isRunning(Id id) const { return timers_.at(id).running; }
-  bool anyRunning() const {
-    for (const auto& [id, entry] : timers_)
-      if (entry.running) return true;
-    return false;
-  }
+  bool anyRunning() const;
 
   // The running timers due at this wake, in the order they were made, each marked as
   // ticked for the second the reading lies in.
-  std::vector<Id> due(const ClockReading& now) {
-    const int64_t second = secondOf(now.wallMs);
-    // Where the boundary just passed lies on the steady clock.
-    const int64_t boundarySteadyMs = now.steadyMs - (now.wallMs - second * 1000);
-    std::vector<Id> ids;
-    for (auto& [id, entry] : timers_) {
-      if (!entry.running || entry.lastSecond == second) continue;
-      if (entry.waitsFirst && boundarySteadyMs - entry.startSteadyMs < kAboutASecondMs) continue;
-      entry.lastSecond = second;
-      entry.waitsFirst = false;
-      ids.push_back(id);
-    }
-    return ids;
-  }
+  std::vector<Id> due(const ClockReading& now);
 
   // Runs the timer's tick unless it was stopped or removed by an earlier tick of the pass.
-  void tick(Id id) {
-    const auto it = timers_.find(id);
-    if (it == timers_.end() || !it->second.running || !it->second.onTick) return;
-    // A copy: the tick may remove its own timer.
-    const std::function<void()> onTick = it->second.onTick;
-    onTick();
-  }
+  void tick(Id id);
 
  private:
   struct Entry {
@@ -104,8 +66,6 @@ class SecondBeat {
     int64_t lastSecond = 0;
     int64_t startSteadyMs = 0;
   };
-
-  static int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
   Id nextId_ = 1;
   std::map<Id, Entry> timers_;
@@ -125,12 +85,7 @@ class SecondWake {
 
   // The system timer came: re-armed before the ticks run, so that a tick that waits in a
   // nested loop (a message box) lets the next wakes come.
-  void wake() {
-    const ClockReading now = read();
-    const std::vector<SecondBeat::Id> ids = beat_.due(now);
-    realign(now);
-    for (SecondBeat::Id id : ids) beat_.tick(id);
-  }
+  void wake();
 
  protected:
   virtual ClockReading read() const = 0;
@@ -140,45 +95,10 @@ class SecondWake {
  private:
   class BeatTimer;
 
-  void realign(const ClockReading& now) {
-    if (beat_.anyRunning())
-      arm(SecondBeat::msToWake(now.wallMs, pastBoundaryMs_));
-    else
-      disarm();
-  }
+  void realign(const ClockReading& now);
 
   int64_t pastBoundaryMs_;
   SecondBeat beat_;
 };
-
-class SecondWake::BeatTimer final : public Timer {
- public:
-  BeatTimer(SecondWake& wake, SecondBeat::Id id) : wake_(wake), id_(id) {}
-  ~BeatTimer() override {
-    wake_.beat_.remove(id_);
-    if (!wake_.beat_.anyRunning()) wake_.disarm();
-  }
-
-  void start() override {
-    const bool armed = wake_.beat_.anyRunning();
-    const ClockReading now = wake_.read();
-    // An armed wake is already at the next boundary, or just past the one now passed:
-    // arming it again would lose that tick of the other timers.
-    if (wake_.beat_.start(id_, now) && !armed) wake_.realign(now);
-  }
-  void stop() override {
-    wake_.beat_.stop(id_);
-    if (!wake_.beat_.anyRunning()) wake_.disarm();
-  }
-  bool isRunning() const override { return wake_.beat_.isRunning(id_); }
-
- private:
-  SecondWake& wake_;
-  SecondBeat::Id id_;
-};
-
-inline std::unique_ptr<Timer> SecondWake::create(FirstTick first, std::function<void()> onTick) {
-  return std::make_unique<BeatTimer>(*this, beat_.add(first, std::move(onTick)));
-}
 
 }  // namespace zelmo::platform

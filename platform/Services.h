@@ -21,10 +21,9 @@ class Clock {
 class Timer {
  public:
   virtual ~Timer() = default;
-  // Starting a running timer keeps its period: the next tick is not moved.
+  // Starting a running timer changes nothing: the next tick is not moved.
   virtual void start() = 0;
   virtual void stop() = 0;
-  virtual bool isRunning() const = 0;
 };
 
 // When the first tick of a second timer comes after start() from stopped.
@@ -36,8 +35,6 @@ enum class FirstTick {
 class Timers {
  public:
   virtual ~Timers() = default;
-  // Periodic ticks delivered on the window thread; created stopped.
-  virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
   // Ticks on the window thread a few milliseconds after each second boundary of the local
   // clock, re-aligned from the clock at every tick: after a step of the clock or a suspend
   // the next tick shows the second just begun, and missed seconds are not made up for. All

@@ -20,10 +20,6 @@ class StopSignal {
     changed_.notify_all();
     if (wakeUp_) wakeUp_();
   }
-  void clear() {
-    std::lock_guard lock(mutex_);
-    raised_ = false;
-  }
   bool isRaised() const {
     std::lock_guard lock(mutex_);
     return raised_;

@@ -138,9 +138,13 @@ std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8) {
   return out;
 }
 
+size_t utf8CharacterLength(std::string_view text) {
+  return firstCharacter(text).length;
+}
+
 bool isUtf8(std::string_view bytes) {
   while (!bytes.empty()) {
-    const size_t length = firstCharacter(bytes).length;
+    const size_t length = utf8CharacterLength(bytes);
     if (length == 0) return false;
     bytes.remove_prefix(length);
   }

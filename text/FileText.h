@@ -29,6 +29,9 @@ std::string utf8ToCp1251(std::string_view utf8);
 // None when a character has no Windows-1251 form or a byte is of no character.
 std::optional<std::string> utf8ToCp1251Exactly(std::string_view utf8);
 bool isUtf8(std::string_view bytes);
+// The length of the well-formed UTF-8 character that starts the text (1 for ASCII), or 0 when
+// the text starts with no character: a stray, overlong or surrogate sequence, or none.
+size_t utf8CharacterLength(std::string_view text);
 
 // The program's text of a whole file, the mark dropped. A Windows-1251 file is taken over as
 // it is, without a copy.

@@ -18,19 +18,18 @@ using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
   const int stops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-  zelmo::platform::StopSignal stop;
   zelmo::win32::WaveOutToneDevice device;
-  // One stream for the whole run, as one playback keeps one.
-  auto session = device.tryOpen(stop);
-  if (!session) {
-    std::fprintf(stderr, "no wave device opens\n");
-    return 1;
-  }
   std::mt19937 random(7);
   std::uniform_int_distribution<int> into(150, 400);
   std::vector<double> latencies;
   for (int i = 0; i < stops; ++i) {
-    stop.clear();
+    // A stop and a stream of its own for each round, as each playback has.
+    zelmo::platform::StopSignal stop;
+    auto session = device.tryOpen(stop);
+    if (!session) {
+      std::fprintf(stderr, "no wave device opens\n");
+      return 1;
+    }
     Clock::time_point returned;
     std::thread player([&] {
       session->beep(440, 5000);

@@ -1,6 +1,6 @@
 #include "platform/posix/PathText.h"
 
-#include "platform/posix/Cp1251.h"
+#include "text/FileText.h"
 
 namespace zelmo::posix {
 namespace {
@@ -17,9 +17,9 @@ int hexValue(char c) {
 // The Windows-1251 byte of one UTF-8 character, when it has one that converts back to the
 // same character; the undefined byte never stands for itself here, it starts escapes.
 bool appendCp1251(std::string_view character, std::string& text) {
-  const std::string converted = utf8ToCp1251(character);
+  const std::string converted = zelmo::text::utf8ToCp1251(character);
   if (converted.size() != 1 || converted[0] == kEscape) return false;
-  if (cp1251ToUtf8(converted) != character) return false;
+  if (zelmo::text::cp1251ToUtf8(converted) != character) return false;
   text += converted;
   return true;
 }
@@ -40,7 +40,7 @@ std::string pathText(std::string_view nativePath) {
       text += nativePath[i++];
       continue;
     }
-    const size_t length = utf8CharacterLength(nativePath.substr(i));
+    const size_t length = zelmo::text::utf8CharacterLength(nativePath.substr(i));
     if (length > 1 && appendCp1251(nativePath.substr(i, length), text)) {
       i += length;
       continue;
@@ -58,12 +58,12 @@ std::string nativePath(std::string_view text) {
     if (text[i] != kEscape || i + 2 >= text.size()) continue;
     const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
     if (high < 0 || low < 0) continue;
-    native += cp1251ToUtf8(text.substr(plainStart, i - plainStart));
+    native += zelmo::text::cp1251ToUtf8(text.substr(plainStart, i - plainStart));
     native += static_cast<char>(high * 16 + low);
     i += 2;
     plainStart = i + 1;
   }
-  native += cp1251ToUtf8(text.substr(plainStart));
+  native += zelmo::text::cp1251ToUtf8(text.substr(plainStart));
   return native;
 }
 

@@ -11,12 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <new>
 #include <optional>
-#include <set>
 #include <string_view>
 
+#include "platform/NotReadNote.h"
 #include "platform/posix/PathText.h"
 
 namespace zelmo::posix {
@@ -56,15 +55,6 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Once for each file: the settings file is read at start and again at closing.
-void sayNotRead(const std::string& path, const char* why) {
-  static std::mutex guard;
-  static std::set<std::string> told;
-  const std::lock_guard<std::mutex> lock(guard);
-  if (!told.insert(path).second) return;
-  std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
-}
-
 // Read straight into one buffer of the size the file had when opened, with one byte more to
 // see its end: a file of 10 MB takes 10 MB, not the doubling steps of a growing text. A file
 // that grows past the limit while it is read is refused all the same.
@@ -74,7 +64,7 @@ std::optional<std::string> readAll(int fd, size_t expected, const std::string& p
   for (;;) {
     if (size == bytes.size()) {
       if (size > platform::Files::kMaxFileBytes) {
-        sayNotRead(path, "it is larger than 16 MB");
+        platform::sayNotRead(path, "it is larger than 16 MB");
         return std::nullopt;
       }
       bytes.resize(bytes.size() * 2);  // it grew meanwhile
@@ -283,13 +273,13 @@ std::optional<std::string> PosixFiles::readWhole(const std::string& path) const 
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   if (static_cast<uintmax_t>(status.st_size) > kMaxFileBytes) {
-    sayNotRead(native, "it is larger than 16 MB");
+    platform::sayNotRead(native, "it is larger than 16 MB");
     return std::nullopt;
   }
   try {
     return readAll(file.get(), static_cast<size_t>(status.st_size), native);
   } catch (const std::bad_alloc&) {
-    sayNotRead(native, "there is not enough memory for it");
+    platform::sayNotRead(native, "there is not enough memory for it");
     return std::nullopt;
   }
 }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/AsciiCase.h"
-#include "platform/posix/Cp1251.h"
 #include "platform/posix/PathText.h"
 #include "platform/posix/PosixFiles.h"
 #include "platform/posix/XdgBaseDirectories.h"
+#include "text/FileText.h"
 
 namespace zelmo::posix {
 namespace {
@@ -185,7 +185,7 @@ std::optional<std::string> entryText(const std::string& programFile) {
   // A directory the launchers cannot read alike is not named; the command goes into it.
   const std::optional<std::string> path =
       stringValue(namedDirectly(program) ? startDirectoryOf(program) : "");
-  const std::optional<std::string> tryExec = stringValue(isUtf8(program) ? program : "");
+  const std::optional<std::string> tryExec = stringValue(text::isUtf8(program) ? program : "");
   if (!exec || !path || !tryExec) return std::nullopt;
   std::string entry = "[Desktop Entry]\nType=Application\nName=Zelmo\n";
   entry += "Exec=" + *exec + "\n";

@@ -1,6 +1,6 @@
 #pragma once
-// Timers on the window thread: periodic ones, and second timers that share one precise
-// wake a few milliseconds after each second boundary of the local clock.
+// Timers on the window thread: second timers that share one precise wake a few
+// milliseconds after each second boundary of the local clock.
 
 #include <QTimer>
 #include <functional>
@@ -9,22 +9,6 @@
 #include "platform/Services.h"
 
 namespace zelmo::qt {
-
-class QtTimer final : public platform::Timer {
- public:
-  QtTimer(int intervalMs, std::function<void()> onTick);
-
-  // A running timer keeps its period: starting it again does not move the next tick.
-  void start() override;
-  void stop() override;
-  bool isRunning() const override;
-
- private:
-  void tick();
-
-  std::function<void()> onTick_;
-  QTimer timer_;
-};
 
 // The wake of all second timers: one single-shot precise QTimer, re-armed from the clock
 // at every wake, so the clock and the countdown change in one pass and one repaint.
@@ -57,8 +41,6 @@ class QtTimers final : public platform::Timers {
   // The clocks are given only by tests that step the wall clock.
   explicit QtTimers(QtSecondWake::ReadClock readClock = &QtSecondWake::systemClock);
 
-  std::unique_ptr<platform::Timer> createTimer(int intervalMs,
-                                               std::function<void()> onTick) override;
   std::unique_ptr<platform::Timer> createSecondTimer(platform::FirstTick first,
                                                      std::function<void()> onTick) override;
 

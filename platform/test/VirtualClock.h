@@ -1,6 +1,6 @@
 #pragma once
-// Time for tests: a local clock and periodic timers that move only when the test says so,
-// so a whole alarm runs seconds of its time in microseconds. Second timers tick exactly on
+// Time for tests: a local clock and second timers that move only when the test says so,
+// so a whole alarm runs seconds of its time in microseconds. The timers tick exactly on
 // the boundaries; the wall clock can be stepped apart from the steady clock the timers
 // are measured on, as a time server or a new time zone does, and the computer can be put
 // to sleep.
@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/SecondBeat.h"
 #include "platform/Services.h"
@@ -21,8 +20,6 @@ class VirtualClock : public platform::Clock, public platform::Timers {
   ~VirtualClock() override;
 
   LocalTime now() const override;
-  std::unique_ptr<platform::Timer> createTimer(int intervalMs,
-                                               std::function<void()> onTick) override;
   std::unique_ptr<platform::Timer> createSecondTimer(platform::FirstTick first,
                                                      std::function<void()> onTick) override;
 
@@ -41,14 +38,10 @@ class VirtualClock : public platform::Clock, public platform::Timers {
   static LocalTime fromMs(int64_t ms);
 
  private:
-  class VirtualTimer;
   class VirtualSecondWake;
-  void forget(VirtualTimer* timer);
-  VirtualTimer* nextDue(int64_t until) const;
 
   int64_t nowMs_ = 0;     // the wall clock
   int64_t steadyMs_ = 0;  // the clock the waits are measured on, which never steps
-  std::vector<VirtualTimer*> timers_;
   std::unique_ptr<VirtualSecondWake> secondWake_;
 };
 

@@ -2,12 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <mutex>
 #include <new>
-#include <set>
 #include <string>
 
+#include "platform/NotReadNote.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WinApi.h"
 
@@ -38,21 +36,12 @@ class FileHandle {
   HANDLE handle_;
 };
 
-// Once for each file: the settings file is read at start and again at closing.
-void sayNotRead(const std::string& path, const char* why) {
-  static std::mutex guard;
-  static std::set<std::string> told;
-  const std::lock_guard<std::mutex> lock(guard);
-  if (!told.insert(path).second) return;
-  std::fprintf(stderr, "zelmo: %s is not read: %s\n", path.c_str(), why);
-}
-
 // The whole file, refused once it proves larger than the limit, even if it grows while read.
 std::optional<std::string> readAll(HANDLE file, const std::string& path) {
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file, &size) &&
       static_cast<uint64_t>(size.QuadPart) > platform::Files::kMaxFileBytes) {
-    sayNotRead(path, "it is larger than 16 MB");
+    platform::sayNotRead(path, "it is larger than 16 MB");
     return std::nullopt;
   }
   std::string bytes;
@@ -63,7 +52,7 @@ std::optional<std::string> readAll(HANDLE file, const std::string& path) {
     if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return std::nullopt;
     if (n == 0) return bytes;
     if (bytes.size() + n > platform::Files::kMaxFileBytes) {
-      sayNotRead(path, "it is larger than 16 MB");
+      platform::sayNotRead(path, "it is larger than 16 MB");
       return std::nullopt;
     }
     bytes.append(buffer, n);
@@ -172,7 +161,7 @@ std::optional<std::string> Win32Files::readWhole(const std::string& path) const 
   try {
     return readAll(file.get(), path);
   } catch (const std::bad_alloc&) {
-    sayNotRead(path, "there is not enough memory for it");
+    platform::sayNotRead(path, "there is not enough memory for it");
     return std::nullopt;
   }
 }

@@ -25,33 +25,6 @@ HWND createTimerWindow(WNDPROC procedure) {
 
 }  // namespace
 
-Win32Timer::Win32Timer(Win32Timers& timers, UINT_PTR id, int intervalMs,
-                       std::function<void()> onTick)
-    : timers_(timers),
-      id_(id),
-      intervalMs_(static_cast<UINT>(std::max<int>(USER_TIMER_MINIMUM, intervalMs))),
-      onTick_(std::move(onTick)) {}
-
-Win32Timer::~Win32Timer() {
-  stop();
-  timers_.forget(id_);
-}
-
-void Win32Timer::start() {
-  if (running_) return;
-  running_ = SetTimer(timers_.window(), id_, intervalMs_, nullptr) != 0;
-}
-
-void Win32Timer::stop() {
-  if (!running_) return;
-  KillTimer(timers_.window(), id_);
-  running_ = false;
-}
-
-void Win32Timer::tick() {
-  if (running_ && onTick_) onTick_();
-}
-
 Win32SecondWake::Win32SecondWake(HWND window, ReadClock readClock)
     : SecondWake(kPastBoundaryMs), window_(window), readClock_(std::move(readClock)) {}
 
@@ -84,31 +57,19 @@ Win32Timers::~Win32Timers() {
   DestroyWindow(window_);
 }
 
-std::unique_ptr<platform::Timer> Win32Timers::createTimer(int intervalMs,
-                                                          std::function<void()> onTick) {
-  const UINT_PTR id = nextId_++;
-  auto timer = std::make_unique<Win32Timer>(*this, id, intervalMs, std::move(onTick));
-  timers_[id] = timer.get();
-  return timer;
-}
-
 std::unique_ptr<platform::Timer> Win32Timers::createSecondTimer(platform::FirstTick first,
                                                                 std::function<void()> onTick) {
   return secondWake_.create(first, std::move(onTick));
 }
 
 LRESULT CALLBACK Win32Timers::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_TIMER) return DefWindowProcW(window, message, wParam, lParam);
+  if (message != WM_TIMER || wParam != Win32SecondWake::kTimerId)
+    return DefWindowProcW(window, message, wParam, lParam);
   auto* self = reinterpret_cast<Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return 0;
-  if (wParam == Win32SecondWake::kTimerId) {
-    // A system timer repeats: the wake sets it anew, or kills it when no second timer runs.
-    KillTimer(window, wParam);
-    self->secondWake_.wake();
-    return 0;
-  }
-  const auto it = self->timers_.find(wParam);
-  if (it != self->timers_.end()) it->second->tick();
+  // A system timer repeats: the wake sets it anew, or kills it when no second timer runs.
+  KillTimer(window, wParam);
+  self->secondWake_.wake();
   return 0;
 }
 

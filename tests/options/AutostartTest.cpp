@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "options/StartWithSystem.h"
-#include "platform/posix/Cp1251.h"
 #include "platform/posix/XdgAutostart.h"
 #include "platform/test/TestDesktop.h"
 #include "tests/options/ExecLine.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
+#include "text/FileText.h"
 
 namespace zelmo {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(XdgAutostartTest, OnlyPlainPathsAreNamedDirectly) {
     for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at + 1))
       EXPECT_EQ(script[at + 1], 'c') << "awk's own codes only: " << script;
     EXPECT_EQ(entry.find("\nPath="), std::string::npos) << entry;
-    EXPECT_NE(entry.find("\nTryExec=" + posix::cp1251ToUtf8(directory).substr(0, 5)),
+    EXPECT_NE(entry.find("\nTryExec=" + text::cp1251ToUtf8(directory).substr(0, 5)),
               std::string::npos)
         << entry;
   }

@@ -12,9 +12,9 @@
 #include <random>
 #include <thread>
 
-#include "platform/posix/Cp1251.h"
 #include "platform/posix/PosixFiles.h"
 #include "tests/options/TempDirectory.h"
+#include "text/FileText.h"
 
 namespace zelmo {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(PosixFilesTest, AnUnreadableFileReadsAsMissing) {
 TEST_F(PosixFilesTest, CyrillicPathsAreConvertedForTheFileSystem) {
   const std::string name = "Будильник";  // Windows-1251 in the program
   ASSERT_TRUE(files.replaceWhole(path(name), "x"));
-  EXPECT_EQ(readNative(dir / posix::cp1251ToUtf8(name)), "x");
+  EXPECT_EQ(readNative(dir / text::cp1251ToUtf8(name)), "x");
   EXPECT_EQ(files.readWhole(path(name)), "x");
 }
 

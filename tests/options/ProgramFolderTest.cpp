@@ -14,7 +14,6 @@
 
 #include "core/ProgramDirectory.h"
 #include "options/Settings.h"
-#include "platform/posix/Cp1251.h"
 #include "platform/posix/PathText.h"
 #include "platform/posix/PosixFiles.h"
 #include "platform/posix/ProgramPath.h"
@@ -24,6 +23,7 @@
 #include "tests/options/ExecLine.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
+#include "text/FileText.h"
 
 extern char** environ;
 
@@ -138,7 +138,7 @@ TEST_P(ProgramFolderTest, TheAutostartEntryStartsTheRealProgram) {
       posix::writeXdgAutostartEntry("Zelmob.exe", programDirectory(programPath()) + "Zelmo.exe"));
   const std::optional<std::string> entry = readNative(dir / "config/autostart/zelmob.desktop");
   ASSERT_TRUE(entry);
-  EXPECT_TRUE(posix::isUtf8(*entry)) << "a desktop entry is UTF-8 text";
+  EXPECT_TRUE(text::isUtf8(*entry)) << "a desktop entry is UTF-8 text";
   const std::optional<std::vector<std::string>> command =
       testing::execArguments(testing::execLine(*entry));
   ASSERT_TRUE(command) << *entry;

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include "options/Settings.h"
-#include "platform/posix/Cp1251.h"
 #include "platform/posix/PosixFiles.h"
 #include "platform/test/TestDesktop.h"
 #include "tests/options/TempDirectory.h"
+#include "text/FileText.h"
 
 namespace zelmo {
 namespace {
@@ -183,10 +183,10 @@ TEST_F(SettingsTest, TheFileBesideTheProgramIsUsedWhateverTheCurrentDirectory) {
 }
 
 TEST_F(SettingsTest, TheProgramDirectoryIsFoundAfreshAndMayHoldCyrillicLetters) {
-  const std::string moved = posix::cp1251ToUtf8("Будильник");
+  const std::string moved = text::cp1251ToUtf8("Будильник");
   std::filesystem::create_directory(dir / moved);
   settings.load();
-  desktop.programPathValue = posix::utf8ToCp1251(dir / moved) + "/zelmo";
+  desktop.programPathValue = text::utf8ToCp1251(dir / moved) + "/zelmo";
   settings.save();
   EXPECT_EQ(readNative(dir / moved + "/zelmo.ft"), kFreshFile);
   EXPECT_FALSE(readNative(settingsFile()));

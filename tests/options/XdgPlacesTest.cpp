@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "options/Settings.h"
-#include "platform/posix/Cp1251.h"
 #include "platform/posix/PosixFiles.h"
 #include "platform/posix/XdgPlaces.h"
 #include "platform/test/TestDesktop.h"
 #include "tests/options/ScopedEnvironment.h"
 #include "tests/options/TempDirectory.h"
+#include "text/FileText.h"
 
 namespace zelmo {
 namespace {
@@ -60,11 +60,11 @@ TEST_F(XdgPlaces, InstalledDataLiesUnderTheUsersThenEachSystemDataDirectory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dataHome ? c.dataHome : "unset") + " " +
                  (c.dataDirs ? c.dataDirs : "unset"));
-    c.dataHome ? dataHome.set(posix::cp1251ToUtf8(c.dataHome)) : dataHome.unset();
+    c.dataHome ? dataHome.set(text::cp1251ToUtf8(c.dataHome)) : dataHome.unset();
     c.dataDirs ? dataDirs.set(c.dataDirs) : dataDirs.unset();
     std::vector<std::string> expected;
     for (const std::string& place : c.expected)
-      expected.push_back(place[0] == '~' ? posix::utf8ToCp1251(dir / "home") + place.substr(1)
+      expected.push_back(place[0] == '~' ? text::utf8ToCp1251(dir / "home") + place.substr(1)
                                          : place);
     EXPECT_EQ(posix::installedDataDirectories(), expected);
   }
@@ -94,7 +94,7 @@ TEST_F(XdgPlaces, AnInstalledProgramKeepsTheSettingsInTheUsersConfiguration) {
   }
   // A directory of Cyrillic letters: set in the file system's UTF-8, given back in
   // Windows-1251.
-  const std::string configHome = dir / posix::cp1251ToUtf8("настройки");
+  const std::string configHome = dir / text::cp1251ToUtf8("настройки");
   config.set(configHome);
   const std::string place = dir.path() + "/настройки/zelmo/";
   EXPECT_EQ(posix::settingsDirectory(programDirectory(), false), place);
@@ -122,7 +122,7 @@ class LinuxDesktop : public testing::TestDesktop {
 class InstalledSettings : public XdgPlaces {
  protected:
   InstalledSettings() {
-    desktop.programPathValue = posix::utf8ToCp1251(dir / "program/zelmo");
+    desktop.programPathValue = text::utf8ToCp1251(dir / "program/zelmo");
     config.set(dir / "home/.config");
   }
   // One run of the program: load at start, the user's choice if any, save at closing.

@@ -182,16 +182,17 @@ TEST_F(MessageBox, WithoutOwnerStandsAlone) {
   EXPECT_TRUE(looked);
 }
 
-// The box's own loop goes on delivering timer ticks; tick 3 closes it.
+// The box's own loop goes on delivering the clock's ticks; the first of them closes it.
 TEST_F(MessageBox, TimersTickWhileItIsOpen) {
   int ticks = 0;
-  QtTimer timer(10, [&] {
-    if (++ticks != 3) return;
+  QtTimers timers;
+  auto timer = timers.createSecondTimer(platform::FirstTick::NextSecond, [&] {
+    ++ticks;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
-  timer.start();
+  timer->start();
   windows.messageBox(main.get(), "Ждём", "Dudazo-Zazoz");
-  EXPECT_GE(ticks, 3);
+  EXPECT_GE(ticks, 1);
 }
 
 }  // namespace

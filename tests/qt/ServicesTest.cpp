@@ -1,4 +1,4 @@
-// Timers, second timers, the clock, the program path and the window stacking of the desktop.
+// Second timers, the clock, the program path and the window stacking of the desktop.
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -17,36 +17,6 @@
 
 namespace zelmo::qt::testing {
 namespace {
-
-TEST(Timer, IsCreatedStoppedAndStops) {
-  int ticks = 0;
-  QtTimers timers;
-  auto timer = timers.createTimer(10, [&] { ++ticks; });
-  EXPECT_FALSE(timer->isRunning());
-  timer->start();
-  EXPECT_TRUE(timer->isRunning());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }));
-  timer->stop();
-  EXPECT_FALSE(timer->isRunning());
-  const int stopped = ticks;
-  QTest::qWait(50);
-  EXPECT_EQ(ticks, stopped);
-}
-
-// The order of ticks shows whether a second start moved the first timer's next tick:
-// kept, it comes at 300 ms, before the reference's 400; moved, at 450, after it.
-TEST(Timer, StartingARunningTimerKeepsItsPeriod) {
-  std::vector<std::string> order;
-  QtTimers timers;
-  auto timer = timers.createTimer(300, [&] { order.push_back("timer"); });
-  auto reference = timers.createTimer(400, [&] { order.push_back("reference"); });
-  timer->start();
-  reference->start();
-  QTimer::singleShot(150, [&] { timer->start(); });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 2; }, 5000));
-  EXPECT_EQ(order[0], "timer");
-  EXPECT_EQ(order[1], "reference");
-}
 
 // A tick whose handling runs a nested loop (a message box) lets no tick of the same timer in
 // meanwhile: the ticker drops it.
@@ -127,18 +97,15 @@ TEST(SecondTimer, TimersOfOneBoundaryTickInOnePass) {
   });
   NotedTicks countdown(timers, clock, platform::FirstTick::NextSecond,
                        [&] { order.push_back("countdown"); });
-  EXPECT_FALSE(display.timer->isRunning()) << "created stopped";
   const int64_t second = clock.placeAt(980);
   display.timer->start();
   countdown.timer->start();
-  EXPECT_TRUE(display.timer->isRunning());
   ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3; }));
   EXPECT_EQ(order, (std::vector<std::string>{"clock", "countdown", "posted by the clock's tick"}));
   EXPECT_EQ(display.second(0), second + 1);
   EXPECT_EQ(countdown.second(0), second + 1);
   display.timer->stop();
   countdown.timer->stop();
-  EXPECT_FALSE(display.timer->isRunning());
 }
 
 // The alarm's tick that waits in a message box keeps no other second timer waiting: the

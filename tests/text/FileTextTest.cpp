@@ -52,6 +52,22 @@ TEST(FileText, EveryWindows1251ByteGoesToUtf8AndBackUnchanged) {
   EXPECT_EQ(utf8ToCp1251(converted), all);
 }
 
+// The window's own texts reach the display by this table alone: no converter of the system is
+// asked, so they show where none is installed.
+TEST(FileText, TheProgramsTextsGoToUtf8AndBack) {
+  const std::pair<const char*, const char8_t*> texts[] = {
+      {"СТАРТ", u8"СТАРТ"},   {"До звонка осталось:", u8"До звонка осталось:"},
+      {"Ёё", u8"Ёё"},         {"zelmob V1.1", u8"zelmob V1.1"},
+      {"№ «»—€", u8"№ «»—€"}, {"", u8""},
+  };
+  for (auto [cp1251, expected] : texts) {
+    EXPECT_EQ(cp1251ToUtf8(cp1251), utf8(expected)) << utf8(expected);
+    EXPECT_EQ(utf8ToCp1251(utf8(expected)), cp1251);
+  }
+  EXPECT_EQ(cp1251ToUtf8(std::string(1, '\0')), std::string(1, '\0'));
+  EXPECT_EQ(utf8ToCp1251(std::string(1, '\0')), std::string(1, '\0'));
+}
+
 TEST(FileText, CharactersOfTheCodePageConvertToTheirBytes) {
   struct Case {
     std::string utf8;
@@ -85,6 +101,8 @@ TEST(FileText, WhatHasNoFormInTheCodePageIsMarkedOrRefused) {
        "b",
        "a?b"},             // a byte of no character
       {"\xE2\x82", "??"},  // a sequence cut off
+      {"\xE2\x82x", "??x"},
+      {utf8(u8"А日Ω!"), "\xC0??!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.marked);

@@ -144,18 +144,6 @@ TEST_F(AlsaCapture, RaisedStopWritesNoneMore) {
   EXPECT_TRUE(wav.samples.empty());
 }
 
-TEST_F(AlsaCapture, StreamGoesOnWhenTheStopIsCleared) {
-  const Wav wav = capture([](ToneSession& session, StopSignal& stop) {
-    stop.raise();
-    session.beep(440, 500);
-    stop.clear();
-    session.beep(440, 100);
-  });
-  const auto runs = soundingStretches(wav.samples);
-  ASSERT_EQ(runs.size(), 1u);
-  EXPECT_NEAR(double(runs[0].length), double(framesOf(100)), kPeriod);
-}
-
 TEST_F(AlsaCapture, MissingCardGivesNoSessionAndOpenWaitsInSilence) {
   const int code = runWithAlsaConfig(dir_, missingCardConfig(), [] {
     StopSignal stop;

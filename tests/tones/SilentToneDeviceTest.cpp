@@ -39,8 +39,6 @@ TEST(ToneClock, ReportsTheStopAndNegativeLengthsTakeNoTime) {
   stop.raise();
   EXPECT_TRUE(clock.wait(stop, 600000));
   EXPECT_TRUE(clock.wait(stop, 0));
-  stop.clear();
-  EXPECT_FALSE(clock.wait(stop, 1));
 }
 
 }  // namespace

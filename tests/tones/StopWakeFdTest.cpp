@@ -25,7 +25,6 @@ TEST(StopWakeFd, TurnsReadableAtEachRaiseUntilDrained) {
   EXPECT_TRUE(readable(wake));
   wake.drain();
   EXPECT_FALSE(readable(wake));
-  stop.clear();
   stop.raise();
   EXPECT_TRUE(readable(wake));
 }

@@ -35,10 +35,9 @@ TEST(SystemToneDevice, PlaysThroughTheDefaultPcm) {
 TEST(SystemToneDevice, WithoutASoundCardNeverBlocksNorFails) {
   ScratchDir dir;
   const int code = runWithAlsaConfig(dir, missingCardConfig(), [] {
-    StopSignal stop;
     auto device = makeSystemToneDevice();
     for (int round = 0; round < 2; ++round) {
-      stop.clear();
+      StopSignal stop;  // each playback has its own
       auto session = device->open(stop);
       if (!session) return 1;
       session->beep(440, 20);

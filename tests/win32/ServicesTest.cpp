@@ -328,31 +328,6 @@ void pumpUntil(const std::function<bool()>& done) {
     DispatchMessageW(&message);
 }
 
-TEST(Win32Timers, TicksArriveThroughTheMessageLoopUntilStopped) {
-  Win32Timers timers;
-  int fast = 0;
-  int slow = 0;
-  auto first = timers.createTimer(10, [&] { ++fast; });
-  auto second = timers.createTimer(1000000, [&] { ++slow; });
-  EXPECT_FALSE(first->isRunning()) << "created stopped";
-  first->start();
-  first->start();  // keeps its period
-  second->start();
-  EXPECT_TRUE(first->isRunning());
-  pumpUntil([&] { return fast >= 3; });
-  EXPECT_GE(fast, 3);
-  EXPECT_EQ(slow, 0);
-
-  first->stop();
-  EXPECT_FALSE(first->isRunning());
-  const int stoppedAt = fast;
-  // A tick of the other timer is the mark that the queue has been through.
-  auto marker = timers.createTimer(10, [&] { ++slow; });
-  marker->start();
-  pumpUntil([&] { return slow >= 2; });
-  EXPECT_EQ(fast, stoppedAt) << "no tick after stop";
-}
-
 // The local time as a count of ms, from GetLocalTime, for comparing with the wake's reading.
 int64_t wallMsNow() {
   SYSTEMTIME local{};
@@ -412,17 +387,17 @@ TEST(Win32SecondTimers, TimersOfOneBoundaryTickInOneMessage) {
                                         [&] { display.push_back(dispatched); });
   auto second = timers.createSecondTimer(platform::FirstTick::NextSecond,
                                          [&] { countdown.push_back(dispatched); });
-  EXPECT_FALSE(first->isRunning()) << "created stopped";
   clock.placeAt(970);
   first->start();
   second->start();
-  EXPECT_TRUE(second->isRunning());
   pumpCountingUntil([&] { return display.size() >= 2 && countdown.size() >= 2; });
   ASSERT_EQ(display.size(), 2u);
   EXPECT_EQ(display, countdown);
+  // The other timer's next tick is the mark that the queue has been through.
   first->stop();
+  pumpUntil([&] { return countdown.size() >= 3; });
+  EXPECT_EQ(display.size(), 2u) << "no tick after stop";
   second->stop();
-  EXPECT_FALSE(first->isRunning());
 }
 
 // Stepped back while the wake waits, the wake finds the second already shown and waits for

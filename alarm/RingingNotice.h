@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/RingingNotice.h"
 
-namespace zelmo::controls {
+namespace zelmo {
 
 class RingingNotice {
  public:
@@ -44,4 +44,4 @@ class RingingNotice {
   bool askingAttention_ = false;
 };
 
-}  // namespace zelmo::controls
+}  // namespace zelmo
