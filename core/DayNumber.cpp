@@ -1,38 +1,34 @@
 #include "core/DayNumber.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace zelmo {
 
 namespace {
 
-bool isLeapYear(int y) {
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysBeforeMonth(int year, int month) {
-  static constexpr int kCumulative[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  int days = kCumulative[(month - 1) % 12];
-  if (month > 2 && isLeapYear(year)) ++days;
-  return days;
-}
+using std::chrono::days;
+using std::chrono::sys_days;
 
 constexpr long kMsPerDay = 86400000L;
 constexpr double kFirstDay = 1.0;           // 1 January of year 1
 constexpr double kPastLastDay = 3652060.0;  // 1 January of year 10000
-constexpr long kDayOf1970 = 719163;         // 1 January 1970
+// The day before day 1, so that a day's number is its distance from it.
+constexpr sys_days kDayZero =
+    sys_days{std::chrono::year{1} / std::chrono::January / 1} - days{1};
 
-// The civil date of a count of days from 1 January 1970, in eras of 400 years.
-void setDate(long daysFrom1970, LocalTime& t) {
-  const long z = daysFrom1970 + 719468;  // counted from 1 March of year 0
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long dayOfEra = z - era * 146097;
-  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 is March
-  t.day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-  t.month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-  t.year = static_cast<int>(yearOfEra + era * 400 + (t.month <= 2 ? 1 : 0));
+// The date's day; a day of the month past its end (31 February) runs on into the next.
+sys_days dateOf(const LocalTime& t) {
+  const std::chrono::year_month month =
+      std::chrono::year{t.year} / std::chrono::January + std::chrono::months{t.month - 1};
+  return sys_days{month / 1} + days{t.day - 1};
+}
+
+void setDate(sys_days date, LocalTime& t) {
+  const std::chrono::year_month_day civil{date};
+  t.year = static_cast<int>(civil.year());
+  t.month = static_cast<int>(static_cast<unsigned>(civil.month()));
+  t.day = static_cast<int>(static_cast<unsigned>(civil.day()));
 }
 
 void setTimeOfDay(long ms, LocalTime& t) {
@@ -45,9 +41,8 @@ void setTimeOfDay(long ms, LocalTime& t) {
 }  // namespace
 
 double dayNumber(const LocalTime& t) {
-  long y = t.year - 1;
-  long whole = daysBeforeMonth(t.year, t.month) + t.day + y * 365 + y / 4 - y / 100 + y / 400;
-  long ms = t.hour * 3600000L + t.minute * 60000L + t.second * 1000L + t.millisecond;
+  const long whole = (dateOf(t) - kDayZero).count();
+  const long ms = t.hour * 3600000L + t.minute * 60000L + t.second * 1000L + t.millisecond;
   return static_cast<double>(whole) + static_cast<double>(ms) / 86400000.0;
 }
 
@@ -63,7 +58,7 @@ std::optional<LocalTime> localTimeAt(double dayNumber) {
   }
   if (static_cast<double>(whole) >= kPastLastDay) return std::nullopt;
   LocalTime t;
-  setDate(whole - kDayOf1970, t);
+  setDate(kDayZero + days{whole}, t);
   setTimeOfDay(ms, t);
   return t;
 }

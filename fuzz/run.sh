@@ -39,7 +39,7 @@ for file in $(find core text controls platform/test options melody fuzz \
                    -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' -o -name CMakeLists.txt \)) \
             platform/*.h; do
   copy="$src/$file"
-  if [ ! -f "$copy" ] || [ "$file" -nt "$copy" ]; then
+  if [ ! -f "$copy" ] || [ -n "$(find "$file" -newer "$copy")" ]; then
     mkdir -p "$(dirname "$copy")"
     iconv -f UTF-8 -t CP1251 "$file" >"$copy.part"
     mv "$copy.part" "$copy"

@@ -9,7 +9,7 @@ set -eu
 
 WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/zelmo/wine-prefix}
 export WINEPREFIX
-export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=ru_RU.UTF-8
+export WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}" LC_ALL=ru_RU.UTF-8
 # No Mono and no Gecko: none here needs them, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

@@ -19,7 +19,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" 2>/dev/nu
 xvfb=$!
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$run"' EXIT
 while [ ! -s "$run/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$run/display")"
+DISPLAY=":$(cat "$run/display")"
+export DISPLAY
 "$root/scripts/wine-run.sh"  # the prefix, made before the timing starts
 
 echo "Zelmo.exe size        : $(wc -c <"$windows/app/Zelmo.exe") bytes"

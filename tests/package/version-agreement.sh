@@ -52,15 +52,21 @@ if [ "$KIND" = linux ]; then
 else
   expected=$(windows_version "$VERSION")
   # The manifest linked into the program: its own assembly's version.
-  for manifest in $(find "$BUILD" "$SOURCE/platform/win32" -name '*.manifest'); do
+  manifests=$(find "$BUILD" "$SOURCE/platform/win32" -name '*.manifest')
+  while IFS= read -r manifest; do
+    [ -n "$manifest" ] || continue
     found=$(tr '\n' ' ' <"$manifest" | grep -o '<assemblyIdentity[^>]*name="Zelmo"[^>]*>' |
       sed -n 's/.*version="\([^"]*\)".*/\1/p')
     [ -z "$found" ] && continue
     check "the manifest $(basename "$manifest") says $expected (it says '$found')" \
       [ "$found" = "$expected" ]
-  done
+  done <<EOF
+$manifests
+EOF
   # The version resource of the program, where the build makes one.
-  for rc in $(find "$BUILD" -name '*.rc' 2>/dev/null); do
+  resources=$(find "$BUILD" -name '*.rc' 2>/dev/null)
+  while IFS= read -r rc; do
+    [ -n "$rc" ] || continue
     grep -q VERSIONINFO "$rc" || continue
     numbers=$(echo "$expected" | tr . ,)
     for key in FILEVERSION PRODUCTVERSION; do
@@ -72,6 +78,8 @@ else
       check "$(basename "$rc")'s $key string begins with $VERSION (it is '$found')" \
         sh -c "case '$found' in '$VERSION'*) exit 0 ;; *) exit 1 ;; esac"
     done
-  done
+  done <<EOF
+$resources
+EOF
 fi
 finish

@@ -102,7 +102,9 @@ TEST(FileText, WhatHasNoFormInTheCodePageIsMarkedOrRefused) {
        "a?b"},             // a byte of no character
       {"\xE2\x82", "??"},  // a sequence cut off
       {"\xE2\x82x", "??x"},
-      {utf8(u8"А日Ω!"), "\xC0??!"},
+      {utf8(u8"А日Ω!"),
+       "\xC0?"
+       "?!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.marked);

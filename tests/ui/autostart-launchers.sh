@@ -38,6 +38,7 @@ export XDG_RUNTIME_DIR="$RUN/runtime"
 unset XDG_CONFIG_DIRS
 
 # Folder names, one a line; the octal escapes are bytes that are no UTF-8.
+# shellcheck disable=SC2016 # a dollar in a folder's name, never expanded
 printf '%s\n' zelmo-1.2_plain 'Мой будильник' '100%' 'a%f b%%c' 'back\slash' 'q"uo`te$HOME' \
   "it's (x86) & <more>" "$(printf 'cp1251 \362\345\361\362')" >"$RUN/folders"
 
@@ -47,6 +48,7 @@ n=0
 while IFS= read -r folder; do
   n=$((n + 1))
   mkdir -p "$RUN/$folder"
+  # shellcheck disable=SC2016 # the stand-in's own words, expanded when it runs
   printf '#!/bin/sh\nprintf "%%s\\n%%s\\n" "$0" "$(pwd)" > "%s/started/%s"\n' "$RUN" "$n" \
     >"$RUN/$folder/zelmo"
   chmod 755 "$RUN/$folder/zelmo"

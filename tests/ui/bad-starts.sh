@@ -11,23 +11,10 @@
 # Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
 
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-DATA=$3
-OUT=$4
-require_tools Xvfb xdotool import convert compare
-bound_run 150 "$@"
-
-make_run "$ZELMO" "$DATA"
-mkdir -p "$OUT"
-start_display
-echo "display $DISPLAY, run in $RUN"
+take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
+open_run 150 "Xvfb xdotool import convert compare" "$@"
 sound_into /dev/null
 
 NO_DISPLAY="zelmo: no display to show the alarm on"
@@ -42,6 +29,7 @@ fails_cleanly() {
   expected=$2
   shift 2
   code=0
+  # shellcheck disable=SC2086 # the arguments, one a word
   (cd "$RUN/run" && exec timeout 20 env "$@" "$RUN/prog/zelmo" $ARGS) >"$RUN/out.txt" 2>&1 ||
     code=$?
   if [ "$code" -eq 1 ] && [ "$(cat "$RUN/out.txt")" = "$expected" ]; then

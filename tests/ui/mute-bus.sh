@@ -12,24 +12,10 @@
 # shellcheck disable=SC2317
 
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 5 "<zelmo> <close-request> <mute-socket> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-MUTE_SOCKET=$3
-DATA=$4
-OUT=$5
-require_tools Xvfb xdotool import convert dbus-daemon
-bound_run 120 "$@"
-
-make_run "$ZELMO" "$DATA"
-mkdir -p "$OUT"
-start_display
-echo "display $DISPLAY, run in $RUN"
+take_arguments "ZELMO CLOSE_REQUEST MUTE_SOCKET DATA OUT" "$@"
+open_run 120 "Xvfb xdotool import convert dbus-daemon" "$@"
 
 BUS_PID=""
 end_bus() {

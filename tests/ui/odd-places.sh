@@ -16,23 +16,11 @@
 # shellcheck disable=SC2317
 
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 4 "<zelmo> <close-request> <deep-folder> <data dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-DEEP_FOLDER=$3
-DATA=$4
-require_tools Xvfb xdotool
-bound_run 120 "$@"
-
-make_run "$ZELMO" "$DATA"
-start_display
+take_arguments "ZELMO CLOSE_REQUEST DEEP_FOLDER DATA" "$@"
+open_run 120 "Xvfb xdotool prlimit" "$@"
 sound_into /dev/null
-echo "display $DISPLAY, run in $RUN"
 
 LOCKED=""
 unlock() {
@@ -53,8 +41,10 @@ lock() {
 # in $RUN/zelmo.log.
 MEMORY_LIMIT=""
 run_in() {
-  (cd "$1" && { [ -z "$MEMORY_LIMIT" ] || ulimit -v "$MEMORY_LIMIT"; } &&
-    exec env QT_QPA_PLATFORM=xcb ALSA_CONFIG_PATH="$RUN/asound.conf" "$2") \
+  limit=""
+  [ -z "$MEMORY_LIMIT" ] || limit="prlimit --as=$((MEMORY_LIMIT * 1024))"
+  # shellcheck disable=SC2086 # the limit is a command with its option, or nothing
+  (cd "$1" && exec $limit env QT_QPA_PLATFORM=xcb ALSA_CONFIG_PATH="$RUN/asound.conf" "$2") \
     >"$RUN/zelmo.log" 2>&1 &
   ZELMO_PID=$!
   if ! wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" || [ -z "$WINDOW" ]; then
@@ -65,8 +55,11 @@ run_in() {
     return 1
   fi
   close_and_wait "$CLOSE_REQUEST" 20
-  [ "$ZELMO_STATUS" = 0 ] && pass "$3: closing exits 0" ||
+  if [ "$ZELMO_STATUS" = 0 ]; then
+    pass "$3: closing exits 0"
+  else
     fail "$3: closing exits 0 (${ZELMO_STATUS:-still running})"
+  fi
 }
 
 # --- A folder deeper than PATH_MAX -------------------------------------------------------------
@@ -77,8 +70,11 @@ ZELMO_PID=$!
 if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; then
   pass "deep: the window is mapped"
   close_and_wait "$CLOSE_REQUEST" 20
-  [ "$ZELMO_STATUS" = 0 ] && pass "deep: closing exits 0" ||
+  if [ "$ZELMO_STATUS" = 0 ]; then
+    pass "deep: closing exits 0"
+  else
     fail "deep: closing exits 0 (${ZELMO_STATUS:-still running})"
+  fi
 else
   fail "deep: the window is mapped"
   cat "$RUN/zelmo.log"

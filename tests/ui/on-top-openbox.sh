@@ -15,23 +15,10 @@
 # shellcheck disable=SC2317
 
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-DATA=$3
-OUT=$4
-require_tools Xvfb openbox xdotool xprop xwininfo
-bound_run 120 "$@"
-
-make_run "$ZELMO" "$DATA"
-mkdir -p "$OUT"
-start_display
-echo "display $DISPLAY, run in $RUN"
+take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
+open_run 120 "Xvfb openbox xdotool xprop xwininfo" "$@"
 sound_into /dev/null
 
 WM_PID=""

@@ -1,10 +1,16 @@
 # A run of the real program from a copy of its own, shared by the scripts that start it
-# again and again (a stuck sound device, bad starts); sourced after session.sh. The copy
+# again and again (a stuck sound device, bad starts); it brings session.sh with it. The copy
 # lies in $RUN/prog and is started from $RUN/run, which holds the melody base; its sound
 # goes where sound_into says; its processes are ended by their ids on every exit.
+#
+# A script opens its run in two lines: take_arguments names its arguments, open_run checks
+# the tools, bounds the run and starts the display.
 
 # The conditions polled by wait_for are functions called through it.
 # shellcheck disable=SC2317
+
+# shellcheck source=tests/ui/session.sh
+. "$(dirname "$0")/session.sh"
 
 WINDOW_NAME="zelmob V1.1"
 WINDOW_PATTERN='^zelmob V1\.1$'
@@ -13,17 +19,41 @@ LEFT=20
 TOP=105
 
 # ImageMagick's own, as session.sh takes its import and convert.
+# shellcheck disable=SC2034 # for the scripts that source this
 COMPARE=/usr/bin/compare
 
-# usage_unless <count wanted> <usage> <the script's arguments...>: exit 2 on another count.
-usage_unless() {
-  wanted=$1
-  usage=$2
-  shift 2
-  if [ $# -ne "$wanted" ]; then
-    echo "usage: $0 $usage" >&2
+# take_arguments <names> <the script's arguments...>: each argument in the variable of its
+# name, in order; on another count, the usage (the names in lower case) and exit 2. ZELMO,
+# CLOSE_REQUEST, DATA and OUT are the program, the close request, the data dir and the
+# artefact dir, as open_run takes them.
+take_arguments() {
+  names=$1
+  shift
+  if [ $# -ne "$(echo "$names" | wc -w)" ]; then
+    echo "usage: $0 $(echo "$names" | tr 'A-Z_' 'a-z-' | sed 's/[^ ]*/<&>/g')" >&2
     exit 2
   fi
+  for name in $names; do
+    eval "$name=\$1"
+    shift
+  done
+}
+
+# open_run <seconds> <tools> <the script's arguments...>: a run without one of the tools is
+# skipped; then the script runs again under the bound (on a session bus of its own first,
+# when OWN_SESSION_BUS is set), and the run's directories, the artefact dir and the display
+# are made.
+open_run() {
+  limit=$1
+  # shellcheck disable=SC2086 # one word a tool
+  require_tools $2
+  shift 2
+  [ -n "${OWN_SESSION_BUS:-}" ] && own_session_bus "$@"
+  bound_run "$limit" "$@"
+  make_run "$ZELMO" "$DATA"
+  if [ -n "${OUT:-}" ]; then mkdir -p "$OUT"; fi
+  start_display
+  echo "display $DISPLAY, run in $RUN"
 }
 
 ZELMO_PID=""
@@ -106,6 +136,7 @@ close_and_wait() {
   ZELMO_STATUS=""
   if wait_for "$2" program_ended; then
     wait "$ZELMO_PID"
+    # shellcheck disable=SC2034 # for the scripts that source this
     ZELMO_STATUS=$?
     ZELMO_PID=""
   fi

@@ -17,30 +17,17 @@
 # shellcheck disable=SC2317
 
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-DATA=$3
-OUT=$4
+take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
 DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
 PYTHON=/usr/bin/python3
-require_tools Xvfb openbox xdotool xprop xwininfo dbus-run-session
 if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
   echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
   exit 77
 fi
-own_session_bus "$@"
-bound_run 120 "$@"
-
-make_run "$ZELMO" "$DATA"
-mkdir -p "$OUT"
-start_display
-echo "display $DISPLAY, run in $RUN"
+OWN_SESSION_BUS=yes
+open_run 120 "Xvfb openbox xdotool xprop xwininfo dbus-run-session" "$@"
 sound_into /dev/null
 
 WM_PID=""

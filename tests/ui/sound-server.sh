@@ -14,21 +14,15 @@
 #
 # Exit 0 when every check passed, 77 when a tool is missing.
 
+# The conditions polled by wait_for are functions called through it.
+# shellcheck disable=SC2317
+
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 5 "<zelmo> <close-request> <tones> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-TONES=$3
-DATA=$4
-OUT=$5
-require_tools Xvfb xdotool xprop dbus-daemon dbus-send pipewire wireplumber pipewire-pulse \
-  pw-cli pw-record dunst dunstctl
-bound_run 150 "$@"
+take_arguments "ZELMO CLOSE_REQUEST TONES DATA OUT" "$@"
+open_run 150 "Xvfb xdotool xprop dbus-daemon dbus-send pipewire wireplumber pipewire-pulse \
+  pw-cli pw-record dunst dunstctl" "$@"
 
 RATE=48000
 SERVER_PIDS=""
@@ -38,11 +32,6 @@ cleanup_server() {
   cleanup
 }
 trap cleanup_server EXIT
-
-make_run "$ZELMO" "$DATA"
-mkdir -p "$OUT"
-start_display
-echo "display $DISPLAY, run in $RUN"
 
 # started <name> <command...>: in the background, its id kept for the cleanup.
 started() {

@@ -11,27 +11,16 @@
 #
 # Exit 0 when every check passed, 77 when Xvfb, xdotool or ImageMagick is missing.
 
+# The conditions polled by wait_for are functions called through it.
+# shellcheck disable=SC2317
+
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 5 "<zelmo> <close-request> <paced-capture> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-PACED_CAPTURE=$3
-DATA=$4
-OUT=$5
-require_tools Xvfb xdotool import convert compare
-bound_run 120 "$@"
+take_arguments "ZELMO CLOSE_REQUEST PACED_CAPTURE DATA OUT" "$@"
+open_run 120 "Xvfb xdotool import convert compare" "$@"
 
 BYTES_PER_SECOND=96000
-
-make_run "$ZELMO" "$DATA"
-mkdir -p "$OUT"
-start_display
-echo "display $DISPLAY, run in $RUN"
 
 size_of() { wc -c <"$1" | tr -d ' '; }
 stopped() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" = T ]; }

@@ -17,16 +17,9 @@
 # shellcheck disable=SC2317
 
 set -u
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/session.sh"
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-usage_unless 4 "<zelmo> <close-request> <data dir> <artefact dir>" "$@"
-
-ZELMO=$1
-CLOSE_REQUEST=$2
-DATA=$3
-OUT=$4
+take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
 DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
 PYTHON=/usr/bin/python3
 require_tools weston Xwayland weston-screenshooter xdotool xwininfo xev convert dbus-run-session

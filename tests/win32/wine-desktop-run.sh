@@ -26,6 +26,7 @@ if [ $# -ne 5 ]; then
   exit 2
 fi
 # Counted checks, polling waits, processes ended by their ids, the private display.
+# shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 require_tools Xvfb wine xev
 bound_run 150 "$@"
@@ -92,8 +93,12 @@ fi
 wait "$ZELMO_PID"
 status=$?
 ZELMO_PID=""
-[ "$status" -eq 0 ] && pass "\"/ih\" exits 0" || fail "\"/ih\" exits 0 (code $status)"
-[ -e "$PROGRAM_DIR/zelmo.ft" ] && fail "\"/ih\" writes no zelmo.ft" || pass "\"/ih\" writes no zelmo.ft"
+if [ "$status" -eq 0 ]; then
+  pass "\"/ih\" exits 0"
+else
+  fail "\"/ih\" exits 0 (code $status)"
+fi
+check "\"/ih\" writes no zelmo.ft" [ ! -e "$PROGRAM_DIR/zelmo.ft" ]
 
 # --- Start-up: the small window at its place ----------------------------------------------------
 
@@ -131,7 +136,7 @@ import -window root -crop 423x183+20+105 +repage "$OUT/wine-full.png" 2>/dev/nul
 
 drive choose "$TITLE" 1
 chosen() { drive items "$TITLE" | grep -qx 'selected 1'; }
-wait_for 10 chosen && pass "a click chooses the second melody" || fail "a click chooses the second melody"
+check "a click chooses the second melody" wait_for 10 chosen
 
 # --- A moment ahead counts down ----------------------------------------------------------------
 
@@ -176,7 +181,7 @@ fi
 x=$((${CLIENT% *} + 6 + 4))
 y=$((${CLIENT#* } + 115 + 4))
 colours=""
-for i in 1 2 3 4 5 6; do
+for _ in 1 2 3 4 5 6; do
   colours="$colours $(import -window root -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null |
     awk 'NR == 2 { print $3 }')"
   sleep 0.5
@@ -223,7 +228,7 @@ cp "$RUN/sound.raw" "$OUT/wine-capture.raw"
 # "Вторая": E_1 120 ms, A_1 80 ms, after the pause of 100 ms that opens every pass.
 near() { awk -v h="$1" -v e="$2" -v t="$3" 'BEGIN { d = h - e; exit !(d <= t && -d <= t) }'; }
 tones=$(grep -vc '^total' "$OUT/wine-tones.txt")
-[ "$tones" -ge 6 ] && pass "the pass is repeated: $tones tones" || fail "the pass is repeated: $tones tones"
+check "the pass is repeated: $tones tones" [ "$tones" -ge 6 ]
 # The last tone may have been cut short by "СТОП".
 grep -v '^total' "$OUT/wine-tones.txt" | sed '$d' >"$RUN/whole-tones.txt"
 n=0
@@ -259,7 +264,7 @@ fi
 # --- Start with the system: the quoted Run value ----------------------------------------------------
 
 drive click "$TITLE" "Автозагрузка будильника"
-WINDOWS_PATH=$(printf 'Z:%s\\Zelmo.exe' "$PROGRAM_DIR" | tr / '\\')
+WINDOWS_PATH=$(printf 'Z:%s/Zelmo.exe' "$PROGRAM_DIR" | tr / "\\\\")
 run_value() {
   LANG=C "$WINE_RUN" reg query "$RUN_KEY" /v Zelmob.exe 2>/dev/null | tr -d '\r' |
     awk '$1 == "Zelmob.exe" { sub(/^[^"]*/, ""); print }'
@@ -308,8 +313,11 @@ if wait_for 20 program_ended; then
   wait "$ZELMO_PID"
   status=$?
   ZELMO_PID=""
-  [ "$status" -eq 0 ] && pass "WM_CLOSE ends the program with code 0" ||
+  if [ "$status" -eq 0 ]; then
+    pass "WM_CLOSE ends the program with code 0"
+  else
     fail "WM_CLOSE ends the program with code 0 (code $status)"
+  fi
 else
   fail "WM_CLOSE ends the program (still running 20 s later)"
 fi

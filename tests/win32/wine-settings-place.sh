@@ -18,6 +18,7 @@ if [ $# -ne 3 ]; then
   echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <wine-run.sh>" >&2
   exit 2
 fi
+# shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 require_tools Xvfb wine
 bound_run 120 "$@"
@@ -89,7 +90,11 @@ run_once() {
     wait "$ZELMO_PID"
     status=$?
     ZELMO_PID=""
-    [ "$status" -eq 0 ] && pass "$2: closing exits 0" || fail "$2: closing exits 0 (code $status)"
+    if [ "$status" -eq 0 ]; then
+      pass "$2: closing exits 0"
+    else
+      fail "$2: closing exits 0 (code $status)"
+    fi
   else
     fail "$2: closing ends the program (still running 20 s later)"
     stop_process "$ZELMO_PID"
@@ -132,7 +137,7 @@ for stale in zelmo.ft.99991.0.tmp zelmo.ft.99993.7.tmp; do : >"$RUN/open/$stale"
 : >"$RUN/open/zelmo.ft.backup.tmp"
 run_once "$RUN/open" "a writable folder"
 check "a writable folder: the settings are beside the program" test -s "$RUN/open/zelmo.ft"
-left=$(cd "$RUN/open" && ls | tr '\n' ' ')
+left=$(cd "$RUN/open" && printf '%s ' *)
 if [ "$left" = "Zelmo.exe zelmo.ft zelmo.ft.backup.tmp " ]; then
   pass "a writable folder: the stale temporary files are gone, other files kept"
 else
