@@ -8,6 +8,10 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  zelmo::qt::QtPlatform platform(argc > 0 ? argv[0] : nullptr);
-  return zelmo::runZelmo(arguments, platform.platform());
+  int status = 0;
+  {
+    zelmo::qt::QtPlatform platform(argc > 0 ? argv[0] : nullptr);
+    status = zelmo::runZelmo(arguments, platform.platform());
+  }
+  return zelmo::qt::QtPlatform::end(status);
 }

@@ -14,8 +14,7 @@ constexpr long kMsPerDay = 86400000L;
 constexpr double kFirstDay = 1.0;           // 1 January of year 1
 constexpr double kPastLastDay = 3652060.0;  // 1 January of year 10000
 // The day before day 1, so that a day's number is its distance from it.
-constexpr sys_days kDayZero =
-    sys_days{std::chrono::year{1} / std::chrono::January / 1} - days{1};
+constexpr sys_days kDayZero = sys_days{std::chrono::year{1} / std::chrono::January / 1} - days{1};
 
 // The date's day; a day of the month past its end (31 February) runs on into the next.
 sys_days dateOf(const LocalTime& t) {

@@ -15,6 +15,10 @@ PlaybackSession::PlaybackSession(platform::ToneDevice& tones, std::shared_ptr<co
 
 bool PlaybackSession::play(const std::shared_ptr<PlaybackSession>& session) {
   try {
+    // Detached, as a device may hold it for ever, also past the end of the program: it
+    // touches the session it owns (the tone session, the items, the note and the report of
+    // a silent device are owned or shared by it), the sound libraries, and of the program's
+    // statics only once flags, whose destruction does nothing.
     std::thread([session] { session->run(); }).detach();
     return true;
   } catch (const std::system_error&) {

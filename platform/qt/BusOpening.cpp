@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/posix/SessionBusProbe.h"
+#include "platform/qt/BusThreads.h"
 
 namespace zelmo::qt {
 
@@ -37,8 +38,12 @@ BusOpening::~BusOpening() {
 
 bool BusOpening::start(Open open, OnThread onThread, Opened opened) {
   try {
+    // Detached, as a bus may hold it past the end of the window; it touches its link, its
+    // functions and the toolkit's bus manager, and the end of the program waits a bound for
+    // it (QtPlatform::end) before the manager is gone.
     std::thread([link = link_, open = std::move(open), onThread = std::move(onThread),
                  opened = std::move(opened)] {
+      const BusThread counted;
       QDBusConnection bus = open();
       std::lock_guard lock(link->mutex);
       if (link->receiver == nullptr) return;

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QScreen>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/posix/PosixFiles.h"
 #include "platform/posix/SessionBusProbe.h"
 #include "platform/qt/AccessibleName.h"
+#include "platform/qt/BusThreads.h"
 #include "platform/qt/DesktopNotice.h"
 #include "platform/qt/DisplayConnection.h"
 #include "platform/qt/QtClock.h"
@@ -113,6 +116,14 @@ QtPlatform::~QtPlatform() = default;
 
 platform::Platform& QtPlatform::platform() {
   return parts_->bundle;
+}
+
+int QtPlatform::end(int status) {
+  // Past the bound of a bus that is asked whether it answers, and a moment more.
+  constexpr int kLastBusThreadMs = 2500;
+  if (BusThread::noneWithin(kLastBusThreadMs)) return status;
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace zelmo::qt

@@ -20,6 +20,12 @@ class QtPlatform {
 
   platform::Platform& platform();
 
+  // After the platform is gone: the program's exit status, once no thread of the platform is
+  // left in the toolkit. One still there after a bound (a bus that stopped answering while it
+  // was opened) would meet the toolkit's statics destroyed: the process then ends at once,
+  // its output flushed, without the static destruction.
+  static int end(int status);
+
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
