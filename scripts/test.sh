@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test headless: the shell scripts through
-# shellcheck, the whole suite, the suite again under AddressSanitizer and
+# Installs what is missing, builds, and runs every test headless: a check of the shell
+# scripts, the whole suite, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the melody player's and the main window's threads under
 # ThreadSanitizer, the Windows program with its tests under wine, and the fuzz targets for
 # about 30 s each. Every build treats a warning as an error. Under CI=true a missing Windows
