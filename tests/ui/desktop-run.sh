@@ -53,17 +53,7 @@ CAPTURE_PID=""
 LAUNCHED_PID=""
 RUN=""
 
-cleanup() {
-  stop_process "$ZELMO_PID"
-  stop_process "$LAUNCHED_PID"
-  stop_process "$CAPTURE_PID"
-  stop_process "$XVFB_PID"
-  [ -n "$RUN" ] && rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+end_at_exit ZELMO_PID LAUNCHED_PID CAPTURE_PID
 
 # --- The run's own directories, display and sound -----------------------------------------
 

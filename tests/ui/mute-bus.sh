@@ -23,7 +23,7 @@ end_bus() {
   stop_process "$BUS_PID"
   BUS_PID=""
 }
-trap 'end_bus; cleanup' EXIT
+trap 'end_bus; end_run' EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 size_of() { wc -c <"$1" | tr -d ' '; }

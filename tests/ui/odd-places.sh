@@ -28,7 +28,7 @@ unlock() {
   if [ "$(id -u)" = 0 ]; then chattr -i "$LOCKED" 2>/dev/null; else chmod 755 "$LOCKED"; fi
   LOCKED=""
 }
-trap 'unlock; cleanup' EXIT
+trap 'unlock; end_run' EXIT
 # lock <directory>: no file may be made in it, for root as for a user.
 lock() {
   if [ "$(id -u)" = 0 ]; then chattr +i "$1" || return 1; else chmod 555 "$1" || return 1; fi

@@ -23,7 +23,7 @@ sound_into /dev/null
 
 WM_PID=""
 stop_window_manager() { stop_process "$WM_PID"; }
-trap 'stop_window_manager; cleanup' EXIT
+trap 'stop_window_manager; end_run' EXIT
 
 # openbox with a configuration of its own, none of the user's; it is managing once it has
 # named itself on the root window.

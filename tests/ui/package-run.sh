@@ -37,18 +37,9 @@ TOP=105
 
 ZELMO_PID=""
 RUN=""
-cleanup() {
-  stop_process "$ZELMO_PID"
-  stop_process "$XVFB_PID"
-  if [ -n "$RUN" ]; then
-    chmod -R u+w "$RUN" 2>/dev/null
-    rm -rf "$RUN"
-  fi
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+end_at_exit ZELMO_PID
+# The unpacked root is read-only: made writable again to be removed.
+trap 'if [ -n "$RUN" ]; then chmod -R u+w "$RUN" 2>/dev/null; fi; end_run' EXIT
 
 # In /tmp, whatever TMPDIR says: the other user must be able to reach it.
 RUN=$(mktemp -d /tmp/zelmo-package.XXXXXX) || exit 1

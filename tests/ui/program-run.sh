@@ -59,18 +59,7 @@ open_run() {
 ZELMO_PID=""
 CAPTURE_PID=""
 RUN=""
-# A paused reader (SIGSTOP) is woken first, so that it can take the SIGTERM.
-cleanup() {
-  stop_process "$ZELMO_PID"
-  [ -n "$CAPTURE_PID" ] && kill -CONT "$CAPTURE_PID" 2>/dev/null
-  stop_process "$CAPTURE_PID"
-  stop_process "$XVFB_PID"
-  [ -n "$RUN" ] && rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+end_at_exit ZELMO_PID CAPTURE_PID
 
 # make_run <zelmo> <data dir>: the run's directories, the program's copy and the melody
 # base, and an environment of the run's own.

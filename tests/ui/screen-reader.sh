@@ -37,7 +37,7 @@ keep_logs() {
   cp "$RUN/driver.log" "$OUT/screen-reader-driver.log" 2>/dev/null
   cp "$RUN/zelmo.log" "$OUT/screen-reader-zelmo.log" 2>/dev/null
 }
-trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; cleanup' EXIT
+trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; end_run' EXIT
 openbox --config-file /dev/null >"$RUN/openbox.log" 2>&1 &
 WM_PID=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

@@ -57,6 +57,28 @@ finish() {
   exit 1
 }
 
+# end_at_exit <variables...>: on every exit (after a hang-up, an interrupt or a termination
+# too) end_run ends the processes whose ids those variables hold then, a paused one woken
+# first so that it can take the SIGTERM, then the display, and removes the run's directory. A
+# script with more to undo calls end_run from a trap of its own.
+RUN_PROCESSES=""
+end_at_exit() {
+  RUN_PROCESSES=$*
+  trap end_run EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+end_run() {
+  for variable in $RUN_PROCESSES; do
+    eval "pid=\${$variable:-}"
+    [ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null
+    stop_process "$pid"
+  done
+  stop_process "${XVFB_PID:-}"
+  if [ -n "${RUN:-}" ]; then rm -rf "$RUN"; fi
+}
+
 alive() {
   [ -n "$1" ] || return 1
   state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)

@@ -29,7 +29,7 @@ SERVER_PIDS=""
 # The run's own processes, by their ids, then those of the shared cleanup.
 cleanup_server() {
   for pid in $SERVER_PIDS; do stop_process "$pid"; done
-  cleanup
+  end_run
 }
 trap cleanup_server EXIT
 

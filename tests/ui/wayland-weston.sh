@@ -46,7 +46,7 @@ rm -f "$OUT/weston-native.png"
 
 WESTON_PID=""
 XEV_PID=""
-trap 'stop_process "$XEV_PID"; stop_process "$WESTON_PID"; cleanup' EXIT
+trap 'stop_process "$XEV_PID"; stop_process "$WESTON_PID"; end_run' EXIT
 
 # The compositor renders into memory (pixman), so that its screenshots show the windows;
 # --debug lets the screenshooter in. A plain background and no panel, so that anything

@@ -42,16 +42,7 @@ RATE=48000
 ZELMO_PID=""
 SPY_PID=""
 RUN=""
-cleanup() {
-  stop_process "$ZELMO_PID"
-  stop_process "$SPY_PID"
-  stop_process "$XVFB_PID"
-  [ -n "$RUN" ] && rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+end_at_exit ZELMO_PID SPY_PID
 
 # drive <command> <arguments...>: one command of the driver against the window.
 drive() { "$WINE_RUN" "$DRIVER" "$@"; }

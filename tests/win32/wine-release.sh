@@ -39,16 +39,14 @@ TITLE="zelmob V1.1"
 
 ZELMO_PID=""
 RUN=""
-cleanup() {
+end_at_exit ZELMO_PID
+# The prefix's wine server goes before the display.
+end_wine() {
   stop_process "$ZELMO_PID"
-  [ -n "$RUN" ] && WINEPREFIX="$RUN/prefix" wineserver -k 2>/dev/null
-  stop_process "$XVFB_PID"
-  [ -n "$RUN" ] && rm -rf "$RUN"
+  if [ -n "$RUN" ]; then WINEPREFIX="$RUN/prefix" wineserver -k 2>/dev/null; fi
+  end_run
 }
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap end_wine EXIT
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-release.XXXXXX") || exit 1
 mkdir -p "$OUT"

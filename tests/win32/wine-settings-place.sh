@@ -36,17 +36,8 @@ unlock() {
   if [ "$(id -u)" = 0 ]; then chattr -i "$LOCKED" 2>/dev/null; else chmod 755 "$LOCKED"; fi
   LOCKED=""
 }
-cleanup() {
-  stop_process "$ZELMO_PID"
-  stop_process "$XVFB_PID"
-  unlock
-  [ -n "${APPDATA_DIR:-}" ] && rm -rf "$APPDATA_DIR/Zelmo"
-  [ -n "$RUN" ] && rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+end_at_exit ZELMO_PID
+trap 'unlock; if [ -n "${APPDATA_DIR:-}" ]; then rm -rf "$APPDATA_DIR/Zelmo"; fi; end_run' EXIT
 
 drive() { "$WINE_RUN" "$DRIVER" "$@"; }
 
