@@ -29,13 +29,6 @@ namespace {
 // A healthy bus answers within milliseconds; the window must not wait much longer than that.
 constexpr int kBusAnswerDeadlineMs = 500;
 
-// Before the toolkit starts: its accessibility bridge, its theme and the wake-up alarm all
-// connect to the session bus, and a bus that never answers would hold them, and with them
-// the window, for ever.
-struct MuteBusCheck {
-  MuteBusCheck() { posix::keepOffAMuteSessionBus(kBusAnswerDeadlineMs); }
-};
-
 void prepareApplication() {
   // The application sets the user's locale for the C library too; the program formats
   // its numbers itself and keeps the C conventions for all that does not.
@@ -57,6 +50,14 @@ void prepareApplication() {
 }  // namespace
 
 struct QtPlatform::Parts {
+  // Before the toolkit starts: its accessibility bridge, its theme and the wake-up alarm all
+  // connect to the session bus, and a bus that never answers would hold them, and with them
+  // the window, for ever. A member type, as a type of this file alone would give the parts
+  // no linkage of their own where the files are compiled as one.
+  struct MuteBusCheck {
+    MuteBusCheck() { posix::keepOffAMuteSessionBus(kBusAnswerDeadlineMs); }
+  };
+
   explicit Parts(const char* programPath)
       : programName(programPath != nullptr ? programPath : "zelmo"),
         arguments(toolkitArguments()),
