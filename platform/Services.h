@@ -15,7 +15,13 @@ namespace zelmo::platform {
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The local date and time.
   virtual LocalTime now() const = 0;
+  // The present instant: milliseconds since 1970-01-01 00:00 UTC.
+  virtual int64_t instantNow() const = 0;
+  // The offset of local time from UTC, in milliseconds, in force at an instant by the rules
+  // of the time zone, summer time included.
+  virtual int64_t utcOffsetAt(int64_t instant) const = 0;
 };
 
 class Timer {
