@@ -8,7 +8,7 @@ namespace zelmo {
 
 namespace {
 
-constexpr int64_t kMsPerDay = 86400000;
+constexpr int64_t kDayMs = 86400000;
 
 // Days since 1970-01-01 of a civil date of the proleptic Gregorian calendar.
 int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -39,13 +39,13 @@ int64_t changeBetween(int64_t from, int64_t to, const ZoneRules& offsetAt) {
 int64_t localMs(const LocalTime& t) {
   const int64_t days =
       daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
-  return days * kMsPerDay + t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL +
+  return days * kDayMs + t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL +
          t.millisecond;
 }
 
 LocalTime localTimeOfMs(int64_t ms) {
-  const int64_t days = ms >= 0 ? ms / kMsPerDay : (ms - (kMsPerDay - 1)) / kMsPerDay;
-  const int64_t rest = ms - days * kMsPerDay;
+  const int64_t days = ms >= 0 ? ms / kDayMs : (ms - (kDayMs - 1)) / kDayMs;
+  const int64_t rest = ms - days * kDayMs;
   const int64_t z = days + 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const unsigned doe = static_cast<unsigned>(z - era * 146097);
@@ -69,7 +69,7 @@ LocalTime localTimeOfMs(int64_t ms) {
 // after are the only ones the local time can be shown with.
 int64_t instantOf(const LocalTime& local, int64_t notBefore, const ZoneRules& offsetAt) {
   const int64_t ms = localMs(local);
-  const int64_t before = offsetAt(ms - kMsPerDay), after = offsetAt(ms + kMsPerDay);
+  const int64_t before = offsetAt(ms - kDayMs), after = offsetAt(ms + kDayMs);
   std::vector<int64_t> instants;
   for (const int64_t offset : {before, after, offsetAt(ms)}) {
     const int64_t instant = ms - offset;

@@ -13,7 +13,7 @@
 namespace zelmo {
 namespace {
 
-constexpr platform::Color kRinging = platform::Color::fromPacked(255);
+constexpr platform::Color kRingingLink = platform::Color::fromPacked(255);
 
 // The time zone of the test, for the process (tzset reads TZ afresh).
 class Zone {
@@ -28,7 +28,7 @@ class Zone {
   testing::ScopedEnvironment tz_{"TZ"};
 };
 
-struct Case {
+struct ZoneCase {
   const char* name;
   const char* zone;
   LocalTime now;          // on a whole second, when "СТАРТ" is pressed
@@ -37,12 +37,12 @@ struct Case {
   int ringsAfter;         // seconds from "СТАРТ" to the first ringing tick
 };
 
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const ZoneCase& c, std::ostream* out) {
   *out << c.name;
 }
 
 // Half a second past a whole second: the lines do not depend on a hair below a second.
-constexpr Case kCases[] = {
+constexpr ZoneCase kCases[] = {
     {"Berlin, spring: across the skipped hour",
      "Europe/Berlin",
      {2024, 3, 31, 1, 59, 50},
@@ -105,10 +105,10 @@ constexpr Case kCases[] = {
      21},
 };
 
-class SummerTime : public WindowOnTestPlatform, public ::testing::WithParamInterface<Case> {};
+class SummerTime : public WindowOnTestPlatform, public ::testing::WithParamInterface<ZoneCase> {};
 
 TEST_P(SummerTime, TheCountdownIsTheTimeThatWillReallyPassAndTheAlarmRingsOnce) {
-  const Case& c = GetParam();
+  const ZoneCase& c = GetParam();
   const Zone zone(c.zone);
   test.clock.setZone(posix::utcOffsetAt);
   test.clock.setNow(c.now);
@@ -123,7 +123,7 @@ TEST_P(SummerTime, TheCountdownIsTheTimeThatWillReallyPassAndTheAlarmRingsOnce) 
   if (*c.firstLine) {
     EXPECT_EQ(countdown().text, c.firstLine);
   }
-  while (link.background != kRinging && test.clock.instantNow() - armed < 2 * 3600 * 1000)
+  while (link.background != kRingingLink && test.clock.instantNow() - armed < 2 * 3600 * 1000)
     test.clock.advance(1000);
   EXPECT_EQ((test.clock.instantNow() - armed) / 1000, c.ringsAfter);
   // Once ringing it rings on: the moment is not taken for its other showing.
@@ -137,8 +137,8 @@ TEST_P(SummerTime, TheCountdownIsTheTimeThatWillReallyPassAndTheAlarmRingsOnce) 
 }
 
 INSTANTIATE_TEST_SUITE_P(ZonesOfTheSystem, SummerTime, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return "Case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<ZoneCase>& info) {
+                           return "ZoneCase" + std::to_string(info.index);
                          });
 
 // The clock itself as the zone's rules make it: the hour skipped and the hour shown twice.
