@@ -2,6 +2,7 @@
 
 #include "app/Publisher.h"
 #include "controls/Palette.h"
+#include "core/TimeLine.h"
 
 namespace zelmo {
 
@@ -93,11 +94,12 @@ void AlarmWindow::onStartUp() {
 // new moment lies ahead.
 void AlarmWindow::onStart() {
   alarmEntry_.set();
+  armedAt_ = platform_.clock.instantNow();
   if (alarmToggle_.switchOff()) player_.start();
   countdown_.blank();
   alarmTimer_.start();
   armWakeUp();
-  if (alarmEntry_.moment().daysAfter(now()) > 0.0) ringingNotice_.withdraw();
+  if (remainingDays() > 0.0) ringingNotice_.withdraw();
 }
 
 // Each second of an armed alarm: while the moment lies ahead the countdown shows the time
@@ -105,7 +107,7 @@ void AlarmWindow::onStart() {
 // melody unless it plays, flashes the publisher link, keeps the computer awake, and tells
 // the desktop that the alarm rings.
 void AlarmWindow::onAlarmTick() {
-  const double remaining = alarmEntry_.moment().daysAfter(now());
+  const double remaining = remainingDays();
   if (remaining > 0.0) {
     countdown_.refresh(remaining);
     return;
@@ -196,8 +198,13 @@ std::function<void(Args...)> AlarmWindow::whileRunning(void (AlarmWindow::*handl
   };
 }
 
-Moment AlarmWindow::now() const {
-  return Moment::of(platform_.clock.now());
+// The time that will really pass until the clock shows the alarm's moment, a change of
+// summer time included. In an hour shown twice the alarm rings at the first showing that
+// was still ahead when it was armed, so that it rings once.
+double AlarmWindow::remainingDays() const {
+  const platform::Clock& clock = platform_.clock;
+  return daysUntil(alarmEntry_.moment(), armedAt_, clock.instantNow(),
+                   [&clock](int64_t instant) { return clock.utcOffsetAt(instant); });
 }
 
 DigitStyle AlarmWindow::digitStyle() const {

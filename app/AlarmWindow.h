@@ -57,7 +57,7 @@ class AlarmWindow {
   template <typename... Args>
   std::function<void(Args...)> whileRunning(void (AlarmWindow::*handler)(Args...));
 
-  Moment now() const;
+  double remainingDays() const;
   DigitStyle digitStyle() const;
   platform::Color nextRingingColor();
   void setOnTop(bool onTop);
@@ -94,6 +94,7 @@ class AlarmWindow {
   WidthToggle widthToggle_;
   HeightToggle heightToggle_;
   bool linkRed_ = false;  // the colour of the publisher link while the alarm rings
+  int64_t armedAt_ = 0;   // the instant of the last "СТАРТ"
   controls::Ticker displayTimer_;
   controls::Ticker alarmTimer_;
 };

@@ -1,7 +1,5 @@
 #include "options/Settings.h"
 
-#include <optional>
-
 #include "core/NumberText.h"
 #include "core/ProgramDirectory.h"
 #include "options/IniProfile.h"
@@ -23,25 +21,37 @@ std::string Settings::filePath(bool forSaving) const {
 }
 
 void Settings::load() {
-  const IniProfile file(files_.readWhole(filePath(false)).value_or(""));
-  melody_ = valueOf(file, kMelodyKey, "4");
-  onTop_ = valueOf(file, kOnTopKey, "1");
+  const std::string path = filePath(false);
+  const platform::FileRead file = files_.read(path);
+  // A file that is there but was not read is never replaced by what this run knows.
+  unread_.reset();
+  if (file.found == platform::FileRead::Found::NotRead) unread_ = Unread{path, file.why};
+  const IniProfile profile(file.bytes);
+  melody_ = valueOf(profile, kMelodyKey, "4");
+  onTop_ = valueOf(profile, kOnTopKey, "1");
 }
 
 void Settings::save() {
+  if (unread_) return sayNotRead(*unread_);
   const std::string path = filePath(true);
   // Until the place written has a file, the one read may lie elsewhere (beside a copy that
   // cannot write there): all of it is carried over.
-  std::optional<std::string> old = files_.readWhole(path);
-  if (!old) {
+  platform::FileRead old = files_.read(path);
+  if (old.found == platform::FileRead::Found::NotRead) return sayNotRead({path, old.why});
+  if (old.found == platform::FileRead::Found::Nothing) {
     const std::string readPlace = filePath(false);
-    if (readPlace != path) old = files_.readWhole(readPlace);
+    if (readPlace != path) old = files_.read(readPlace);
   }
-  IniProfile file(old.value_or(""));
+  IniProfile file(old.bytes);
   file.write(kSection, kMelodyKey, melody_);
   file.write(kSection, kOnTopKey, onTop_);
   // A file that cannot be written stays as it was; the program closes normally.
-  files_.replaceWhole(path, file.text());
+  const platform::FileWrite written = files_.replaceWhole(path, file.text());
+  if (!written) desktop_.sayNotSaved(path, written.why);
+}
+
+void Settings::sayNotRead(const Unread& file) {
+  desktop_.sayNotSaved(file.place, "it was not read (" + file.why + ")");
 }
 
 int Settings::melody() const {

@@ -8,9 +8,12 @@
 // The file lies beside the program, or, for a program installed where the user may not
 // write, where the desktop keeps the user's settings; it is read from the place it will be
 // written to (or, until that place has one, from beside a copy that cannot write its folder).
-// A missing file, section or key gives the default; a file that cannot be written is left
-// as it was.
+// A missing file, section or key gives the default. A file that is there but was not read
+// (too large, unreadable, no regular file) is never replaced: the run keeps its choices to
+// itself and says so once at closing. A failed save leaves the file as it was and is said
+// too, naming the place and the reason.
 
+#include <optional>
 #include <string>
 
 #include "platform/Services.h"
@@ -43,10 +46,17 @@ class Settings {
   // may have been moved. forSaving: the directory is wanted for writing the file.
   std::string filePath(bool forSaving) const;
 
+  struct Unread {
+    std::string place;
+    std::string why;
+  };
+  void sayNotRead(const Unread& file);
+
   platform::Files& files_;
   platform::Desktop& desktop_;
   std::string melody_;
   std::string onTop_;
+  std::optional<Unread> unread_;  // the file this run found there but did not read
 };
 
 }  // namespace zelmo

@@ -7,6 +7,11 @@
 
 namespace zelmo::platform {
 
-void sayNotRead(const std::string& path, const char* why);
+// The reasons that are worth a word when a file is read only to be shown or used: a missing
+// or locked file, or a directory of that name, is simply no file there.
+inline constexpr const char* kTooLarge = "it is larger than 16 MB";
+inline constexpr const char* kNoMemory = "there is not enough memory for it";
+
+void sayNotRead(const std::string& path, const std::string& why);
 
 }  // namespace zelmo::platform

@@ -15,7 +15,13 @@ namespace zelmo::platform {
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The local date and time.
   virtual LocalTime now() const = 0;
+  // The present instant: milliseconds since 1970-01-01 00:00 UTC.
+  virtual int64_t instantNow() const = 0;
+  // The offset of local time from UTC, in milliseconds, in force at an instant by the rules
+  // of the time zone, summer time included.
+  virtual int64_t utcOffsetAt(int64_t instant) const = 0;
 };
 
 class Timer {
@@ -44,6 +50,22 @@ class Timers {
                                                    std::function<void()> onTick) = 0;
 };
 
+// What a read of a file found: the whole file, no file of that name, or one that is there
+// but was not read (too large, unreadable, no regular file), with the reason.
+struct FileRead {
+  enum class Found { Whole, Nothing, NotRead };
+  Found found = Found::Nothing;
+  std::string bytes;  // the whole file
+  std::string why;    // why a file that is there was not read, in words for the user
+};
+
+// What became of a replacement: done, or why not, in the system's words.
+struct FileWrite {
+  bool done = false;
+  std::string why;
+  explicit operator bool() const { return done; }
+};
+
 class Files {
  public:
   // The largest file read: a melody base or settings file is a few kilobytes, and 16 MB
@@ -55,8 +77,10 @@ class Files {
   // than kMaxFileBytes, or one there is no memory for, is none as well, said in one line on
   // the standard error output.
   virtual std::optional<std::string> readWhole(const std::string& path) const = 0;
+  // The same read, telling a missing file from one that was not read, and saying nothing.
+  virtual FileRead read(const std::string& path) const = 0;
   // Replaces the file so that a failure at any moment leaves the old one whole.
-  virtual bool replaceWhole(const std::string& path, const std::string& bytes) = 0;
+  virtual FileWrite replaceWhole(const std::string& path, const std::string& bytes) = 0;
 };
 
 class Desktop {
@@ -103,6 +127,10 @@ class Desktop {
                                    bool forSaving) {
     return settingsDirectory(programDirectory, forSaving) + fileName;
   }
+  // Tells the user that the settings of this run are not saved: the place, and why. Said
+  // once a run, on the standard error output; a word already said about the settings'
+  // place (settingsFile) is that once.
+  virtual void sayNotSaved(const std::string& place, const std::string& why) = 0;
 };
 
 }  // namespace zelmo::platform

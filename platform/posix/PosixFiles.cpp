@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -44,39 +45,54 @@ class Descriptor {
   int fd_;
 };
 
-bool writeAll(int fd, const std::string& bytes) {
+// The failure of a replacement, in the system's words for that error.
+platform::FileWrite failed(int error) {
+  return {false, std::strerror(error != 0 ? error : EIO)};
+}
+
+// 0 when all is written, else the error.
+int writeAll(int fd, const std::string& bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;  // nothing taken of a write that asked for room
     written += static_cast<size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+platform::FileRead notRead(std::string why) {
+  return {platform::FileRead::Found::NotRead, {}, std::move(why)};
 }
 
 // Read straight into one buffer of the size the file had when opened, with one byte more to
 // see its end: a file of 10 MB takes 10 MB, not the doubling steps of a growing text. A file
 // that grows past the limit while it is read is refused all the same.
-std::optional<std::string> readAll(int fd, size_t expected, const std::string& path) {
+platform::FileRead readAll(int fd, size_t expected) {
   std::string bytes(expected + 1, '\0');
   size_t size = 0;
   for (;;) {
     if (size == bytes.size()) {
-      if (size > platform::Files::kMaxFileBytes) {
-        platform::sayNotRead(path, "it is larger than 16 MB");
-        return std::nullopt;
-      }
+      if (size > platform::Files::kMaxFileBytes) return notRead(platform::kTooLarge);
       bytes.resize(bytes.size() * 2);  // it grew meanwhile
     }
     const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
+    if (n < 0) return notRead(std::strerror(errno));
     if (n == 0) break;
     size += static_cast<size_t>(n);
   }
   bytes.resize(size);
-  return bytes;
+  return {platform::FileRead::Found::Whole, std::move(bytes), {}};
+}
+
+// What a file that is there but no regular file is, for the user.
+const char* whatItIs(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory";
+  if (S_ISFIFO(mode)) return "it is a FIFO";
+  return "it is no regular file";
 }
 
 // The file a replacement puts in place: a link is followed, so that the link stays and the
@@ -106,9 +122,9 @@ std::string endOfLinks(std::string path) {
   return path;
 }
 
-// None when the target cannot be replaced: it is no regular file, or it may not be
+// Why the target cannot be replaced, when it cannot: it is no regular file, or it may not be
 // written (a read-only file keeps its content, as it would if it were written in place).
-std::optional<Target> examine(const std::string& nativePath) {
+std::optional<Target> examine(const std::string& nativePath, std::string& why) {
   Target target{nativePath};
   if (char* real = ::realpath(nativePath.c_str(), nullptr)) {
     target.path = real;
@@ -118,12 +134,21 @@ std::optional<Target> examine(const std::string& nativePath) {
   }
   struct stat status {};
   if (::stat(target.path.c_str(), &status) != 0) {
-    if (errno != ENOENT) return std::nullopt;
+    if (errno != ENOENT) {
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
     return target;
   }
-  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) {
+    why = whatItIs(status.st_mode);
+    return std::nullopt;
+  }
   Descriptor probe(::open(target.path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!probe.valid()) return std::nullopt;
+  if (!probe.valid()) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
   target.exists = true;
   target.mode = status.st_mode & 07777;
   target.owner = status.st_uid;
@@ -249,13 +274,14 @@ bool renameOver(const std::string& temporary, const std::string& target) {
 // The last resort for a file that may be written but has no room for a new file beside it
 // (the target of a link, in a folder the user may not write): the new content over the old, then
 // cut to its length. A failure midway can leave it partly written; there is no other way to save.
-bool writeInPlace(const Target& target, const std::string& bytes) {
+platform::FileWrite writeInPlace(const Target& target, const std::string& bytes) {
   Descriptor file(::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!file.valid()) return false;
-  bool done = writeAll(file.get(), bytes) &&
-              ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
-              ::fsync(file.get()) == 0;
-  return file.close() && done;
+  if (!file.valid()) return failed(errno);
+  int error = writeAll(file.get(), bytes);
+  if (error == 0 && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  if (!file.close() && error == 0) error = errno;
+  return error == 0 ? platform::FileWrite{true, {}} : failed(error);
 }
 
 }  // namespace
@@ -265,33 +291,49 @@ PosixFiles::PosixFiles() : PosixFiles(renameOver) {}
 PosixFiles::PosixFiles(MoveStep moveStep) : moveStep_(std::move(moveStep)) {}
 
 std::optional<std::string> PosixFiles::readWhole(const std::string& path) const {
+  platform::FileRead file = read(path);
+  if (file.found == platform::FileRead::Found::Whole) return std::move(file.bytes);
+  // Only a file refused for its size is worth a word: a missing or locked one, or a
+  // directory of that name, is simply no file there.
+  if (file.found == platform::FileRead::Found::NotRead &&
+      (file.why == platform::kTooLarge || file.why == platform::kNoMemory))
+    platform::sayNotRead(nativePath(path), file.why);
+  return std::nullopt;
+}
+
+platform::FileRead PosixFiles::read(const std::string& path) const {
   const std::string native = nativePath(path);
-  if (native.empty()) return std::nullopt;
+  if (native.empty()) return {};
   // Not blocking: a FIFO in the file's place must not hang the program.
   Descriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!file.valid()) return std::nullopt;
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  if (static_cast<uintmax_t>(status.st_size) > kMaxFileBytes) {
-    platform::sayNotRead(native, "it is larger than 16 MB");
-    return std::nullopt;
+  if (!file.valid()) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return notRead(std::strerror(errno));
   }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return notRead(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) return notRead(whatItIs(status.st_mode));
+  if (static_cast<uintmax_t>(status.st_size) > kMaxFileBytes) return notRead(platform::kTooLarge);
   try {
-    return readAll(file.get(), static_cast<size_t>(status.st_size), native);
+    return readAll(file.get(), static_cast<size_t>(status.st_size));
   } catch (const std::bad_alloc&) {
-    platform::sayNotRead(native, "there is not enough memory for it");
-    return std::nullopt;
+    return notRead(platform::kNoMemory);
   }
 }
 
-bool PosixFiles::replaceWhole(const std::string& path, const std::string& bytes) {
-  return replaceNative(nativePath(path), bytes);
+platform::FileWrite PosixFiles::replaceWhole(const std::string& path, const std::string& bytes) {
+  return replace(nativePath(path), bytes);
 }
 
 bool PosixFiles::replaceNative(const std::string& nativePath, const std::string& bytes) {
-  if (nativePath.empty()) return false;
-  const std::optional<Target> target = examine(nativePath);
-  if (!target) return false;
+  return replace(nativePath, bytes).done;
+}
+
+platform::FileWrite PosixFiles::replace(const std::string& nativePath, const std::string& bytes) {
+  if (nativePath.empty()) return failed(ENOENT);
+  std::string why;
+  const std::optional<Target> target = examine(nativePath, why);
+  if (!target) return {false, why};
   removeStaleTemporaries(target->path);
   Temporary temporary = createTemporary(*target);
   const int creationError = errno;
@@ -301,20 +343,25 @@ bool PosixFiles::replaceNative(const std::string& nativePath, const std::string&
     const bool mayNotCreate = creationError == EACCES || creationError == EPERM;
     struct stat link {};
     const bool linked = ::lstat(nativePath.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    return target->exists && linked && mayNotCreate && writeInPlace(*target, bytes);
+    if (target->exists && linked && mayNotCreate) return writeInPlace(*target, bytes);
+    return failed(creationError);
   }
   // Written, on the disk, named, then moved: whatever stops that midway, the old file is
   // whole, and until the last two steps the new one has no name to leave behind.
-  bool done = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-  done = done && nameTemporary(temporary, target->path);
-  done = file.close() && done;
-  done = done && moveStep_(temporary.name, target->path);
-  if (!done) {
+  int error = writeAll(file.get(), bytes);
+  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  if (error == 0 && !nameTemporary(temporary, target->path)) error = errno;
+  if (!file.close() && error == 0) error = errno;
+  if (error == 0) {
+    errno = 0;
+    if (!moveStep_(temporary.name, target->path)) error = errno != 0 ? errno : EIO;
+  }
+  if (error != 0) {
     if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
-    return false;
+    return failed(error);
   }
   syncDirectory(directoryOf(target->path));
-  return true;
+  return {true, {}};
 }
 
 }  // namespace zelmo::posix

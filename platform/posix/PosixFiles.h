@@ -30,12 +30,15 @@ class PosixFiles : public platform::Files {
   explicit PosixFiles(MoveStep moveStep);
 
   std::optional<std::string> readWhole(const std::string& path) const override;
-  bool replaceWhole(const std::string& path, const std::string& bytes) override;
+  platform::FileRead read(const std::string& path) const override;
+  platform::FileWrite replaceWhole(const std::string& path, const std::string& bytes) override;
 
   // The same replacement for a path that is already the file system's own (UTF-8).
   bool replaceNative(const std::string& nativePath, const std::string& bytes);
 
  private:
+  platform::FileWrite replace(const std::string& nativePath, const std::string& bytes);
+
   MoveStep moveStep_;
 };
 

@@ -52,10 +52,13 @@ bool isInstalled(const std::string& nativeProgramDirectory) {
   return isDirectory(prefix + "/share/zelmo");
 }
 
+// Whether the user has been told that the settings are not saved: once a run is enough, and
+// the first word, before or at the save, is the one that names the place.
+bool toldNotSaved = false;
+
 // Said once a run: the user would otherwise lose each choice without knowing why.
 void sayUnsaveable(const std::string& nativeDirectory) {
-  static bool said = false;
-  if (std::exchange(said, true)) return;
+  if (std::exchange(toldNotSaved, true)) return;
   std::fprintf(stderr, "zelmo: the settings cannot be saved: %s may not be written\n",
                nativeDirectory.c_str());
 }
@@ -107,6 +110,12 @@ std::string settingsFile(const std::string& programDirectory, const std::string&
       !exists(nativeDirectory + nativeName) && exists(besideProgram + nativeName))
     return programDirectory + fileName;
   return directory + fileName;
+}
+
+void sayNotSaved(const std::string& place, const std::string& why) {
+  if (std::exchange(toldNotSaved, true)) return;
+  std::fprintf(stderr, "zelmo: the settings of this run are not saved: %s: %s\n",
+               nativePath(place).c_str(), why.c_str());
 }
 
 }  // namespace zelmo::posix

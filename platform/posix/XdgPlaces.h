@@ -27,4 +27,8 @@ std::string settingsDirectory(const std::string& programDirectory, bool forSavin
 std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                          bool forSaving);
 
+// Says that the settings of this run are not saved, naming the place (a program's text of a
+// path) and why: once a run, and not after settingsFile has said that no place may be written.
+void sayNotSaved(const std::string& place, const std::string& why);
+
 }  // namespace zelmo::posix

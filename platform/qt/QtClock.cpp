@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "platform/posix/LocalZone.h"
+
 namespace zelmo::qt {
 
 LocalTime QtClock::now() const {
@@ -10,6 +12,18 @@ LocalTime QtClock::now() const {
   const QTime time = now.time();
   return LocalTime{date.year(),   date.month(),  date.day(), time.hour(),
                    time.minute(), time.second(), time.msec()};
+}
+
+}  // namespace zelmo::qt
+
+namespace zelmo::qt {
+
+int64_t QtClock::instantNow() const {
+  return QDateTime::currentMSecsSinceEpoch();
+}
+
+int64_t QtClock::utcOffsetAt(int64_t instant) const {
+  return posix::utcOffsetAt(instant);
 }
 
 }  // namespace zelmo::qt

@@ -114,4 +114,8 @@ std::string QtDesktop::settingsFile(const std::string& programDirectory,
   return posix::settingsFile(programDirectory, fileName, forSaving);
 }
 
+void QtDesktop::sayNotSaved(const std::string& place, const std::string& why) {
+  posix::sayNotSaved(place, why);
+}
+
 }  // namespace zelmo::qt

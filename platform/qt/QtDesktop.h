@@ -19,6 +19,7 @@ class QtDesktop final : public platform::Desktop {
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
   std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                            bool forSaving) override;
+  void sayNotSaved(const std::string& place, const std::string& why) override;
 
  private:
   bool toldStackingLimit_ = false;

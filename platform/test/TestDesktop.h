@@ -46,6 +46,9 @@ class TestDesktop : public platform::Desktop {
     settingsLookups.push_back({programDirectory, forSaving});
     return userSettingsDirectory.empty() ? programDirectory : userSettingsDirectory;
   }
+  void sayNotSaved(const std::string& place, const std::string& why) override {
+    notSaved.push_back({place, why});
+  }
 
   std::string programPathValue = "/opt/zelmo/zelmo";
   struct TopmostCall {
@@ -69,6 +72,12 @@ class TestDesktop : public platform::Desktop {
     bool forSaving;
   };
   std::vector<SettingsLookup> settingsLookups;
+  struct NotSaved {
+    std::string place;
+    std::string why;
+  };
+  // What the user was told of settings that were not saved, each time it was asked.
+  std::vector<NotSaved> notSaved;
 };
 
 }  // namespace zelmo::testing

@@ -1,6 +1,7 @@
 #include "platform/test/VirtualClock.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zelmo::testing {
 
@@ -38,7 +39,7 @@ VirtualClock::VirtualClock(const LocalTime& start)
 VirtualClock::~VirtualClock() = default;
 
 LocalTime VirtualClock::now() const {
-  return fromMs(nowMs_);
+  return fromMs(nowMs_ + utcOffsetAt(nowMs_));
 }
 
 std::unique_ptr<platform::Timer> VirtualClock::createSecondTimer(platform::FirstTick first,
@@ -47,7 +48,7 @@ std::unique_ptr<platform::Timer> VirtualClock::createSecondTimer(platform::First
 }
 
 void VirtualClock::setNow(const LocalTime& t) {
-  nowMs_ = toMs(t);
+  nowMs_ = instantOf(t, INT64_MIN, [this](int64_t instant) { return utcOffsetAt(instant); });
 }
 
 void VirtualClock::advance(int64_t ms) {
@@ -70,47 +71,6 @@ void VirtualClock::suspend(int64_t ms) {
   nowMs_ += ms;
   steadyMs_ += ms;
   secondWake_->overdueAt(steadyMs_);
-}
-
-// Civil dates to day counts and back (days since 1970-01-01, proleptic Gregorian).
-namespace {
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-}  // namespace
-
-int64_t VirtualClock::toMs(const LocalTime& t) {
-  int64_t days =
-      daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
-  return days * 86400000 + t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL +
-         t.millisecond;
-}
-
-LocalTime VirtualClock::fromMs(int64_t ms) {
-  int64_t days = ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
-  int64_t rest = ms - days * 86400000;
-  int64_t z = days + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  LocalTime t;
-  t.year = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (m <= 2));
-  t.month = static_cast<int>(m);
-  t.day = static_cast<int>(d);
-  t.hour = static_cast<int>(rest / 3600000);
-  t.minute = static_cast<int>(rest / 60000 % 60);
-  t.second = static_cast<int>(rest / 1000 % 60);
-  t.millisecond = static_cast<int>(rest % 1000);
-  return t;
 }
 
 }  // namespace zelmo::testing

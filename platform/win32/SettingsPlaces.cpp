@@ -55,9 +55,12 @@ bool mayWrite(const std::wstring& file) {
          (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
 }
 
+// Whether the user has been told that the settings are not saved: once a run is enough, and
+// the first word, before or at the save, is the one that names the place.
+bool toldNotSaved = false;
+
 void sayUnsaveable(const std::string& directory) {
-  static bool said = false;
-  if (std::exchange(said, true)) return;
+  if (std::exchange(toldNotSaved, true)) return;
   std::fprintf(stderr, "zelmo: the settings cannot be saved: %s may not be written\n",
                directory.c_str());
 }
@@ -87,6 +90,12 @@ std::string settingsFile(const std::string& programDirectory, const std::string&
   if (directory != programDirectory && !exists(file) && exists(toWide(programDirectory + fileName)))
     return programDirectory + fileName;
   return directory + fileName;
+}
+
+void sayNotSaved(const std::string& place, const std::string& why) {
+  if (std::exchange(toldNotSaved, true)) return;
+  std::fprintf(stderr, "zelmo: the settings of this run are not saved: %s: %s\n", place.c_str(),
+               why.c_str());
 }
 
 }  // namespace zelmo::win32

@@ -19,4 +19,8 @@ std::string settingsDirectory(const std::string& programDirectory, bool forSavin
 std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                          bool forSaving);
 
+// Says that the settings of this run are not saved, naming the place and why: once a run, and
+// not after settingsFile has said that the place may not be written.
+void sayNotSaved(const std::string& place, const std::string& why);
+
 }  // namespace zelmo::win32

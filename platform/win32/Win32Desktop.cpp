@@ -85,4 +85,8 @@ std::string Win32Desktop::settingsFile(const std::string& programDirectory,
   return win32::settingsFile(programDirectory, fileName, forSaving);
 }
 
+void Win32Desktop::sayNotSaved(const std::string& place, const std::string& why) {
+  win32::sayNotSaved(place, why);
+}
+
 }  // namespace zelmo::win32

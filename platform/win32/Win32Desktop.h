@@ -19,6 +19,7 @@ class Win32Desktop final : public platform::Desktop {
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
   std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                            bool forSaving) override;
+  void sayNotSaved(const std::string& place, const std::string& why) override;
 };
 
 // The full path of the running program file as Windows-1251 text. A path with characters

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cwctype>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "platform/NotReadNote.h"
@@ -36,46 +39,77 @@ class FileHandle {
   HANDLE handle_;
 };
 
+// The system's words for an error, in English where the system has them, without the final
+// full stop.
+std::string systemMessage(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD flags =
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+  DWORD length = FormatMessageW(flags, nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                                reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0)
+    length =
+        FormatMessageW(flags, nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring words = length > 0 ? std::wstring(text, length) : std::wstring();
+  if (text) LocalFree(text);
+  while (!words.empty() && (iswspace(words.back()) || words.back() == L'.')) words.pop_back();
+  if (words.empty()) return "error " + std::to_string(error);
+  return fromWide(words);
+}
+
+platform::FileWrite failed(DWORD error) {
+  return {false, systemMessage(error)};
+}
+
+platform::FileRead notRead(std::string why) {
+  return {platform::FileRead::Found::NotRead, {}, std::move(why)};
+}
+
 // The whole file, refused once it proves larger than the limit, even if it grows while read.
-std::optional<std::string> readAll(HANDLE file, const std::string& path) {
+platform::FileRead readAll(HANDLE file) {
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file, &size) &&
-      static_cast<uint64_t>(size.QuadPart) > platform::Files::kMaxFileBytes) {
-    platform::sayNotRead(path, "it is larger than 16 MB");
-    return std::nullopt;
-  }
+      static_cast<uint64_t>(size.QuadPart) > platform::Files::kMaxFileBytes)
+    return notRead(platform::kTooLarge);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(size.QuadPart));
   char buffer[8192];
   for (;;) {
     DWORD n = 0;
-    if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) return std::nullopt;
-    if (n == 0) return bytes;
-    if (bytes.size() + n > platform::Files::kMaxFileBytes) {
-      platform::sayNotRead(path, "it is larger than 16 MB");
-      return std::nullopt;
-    }
+    if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr))
+      return notRead(systemMessage(GetLastError()));
+    if (n == 0) return {platform::FileRead::Found::Whole, std::move(bytes), {}};
+    if (bytes.size() + n > platform::Files::kMaxFileBytes) return notRead(platform::kTooLarge);
     bytes.append(buffer, n);
   }
 }
 
-bool writeAll(HANDLE file, const std::string& bytes) {
+// 0 when all is written, else the error.
+DWORD writeAll(HANDLE file, const std::string& bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 30));
     DWORD n = 0;
-    if (!WriteFile(file, bytes.data() + written, chunk, &n, nullptr) || n == 0) return false;
+    if (!WriteFile(file, bytes.data() + written, chunk, &n, nullptr)) return GetLastError();
+    if (n == 0) return ERROR_DISK_FULL;
     written += n;
   }
-  return true;
+  return 0;
 }
 
-// A target that may be replaced: missing, or a file that is neither a directory nor
-// read-only (a read-only file keeps its content, as it would if it were written in place).
-bool mayReplace(const std::wstring& target) {
+// Why the target may not be replaced, or nothing when it may: missing, or a file that is
+// neither a directory nor read-only (a read-only file keeps its content, as it would if it
+// were written in place).
+std::optional<std::string> whyNotReplaced(const std::wstring& target) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    return systemMessage(error);
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "it is a directory";
+  if (attributes & FILE_ATTRIBUTE_READONLY) return "it is read-only";
+  return std::nullopt;
 }
 
 // The process that made a temporary file of ours for that target ("<target>.<pid>.<n>.tmp"),
@@ -151,34 +185,59 @@ Win32Files::Win32Files() : Win32Files(moveOver) {}
 Win32Files::Win32Files(MoveStep moveStep) : moveStep_(std::move(moveStep)) {}
 
 std::optional<std::string> Win32Files::readWhole(const std::string& path) const {
+  platform::FileRead file = read(path);
+  if (file.found == platform::FileRead::Found::Whole) return std::move(file.bytes);
+  // Only a file refused for its size is worth a word: a missing or locked one, or a
+  // directory of that name, is simply no file there.
+  if (file.found == platform::FileRead::Found::NotRead &&
+      (file.why == platform::kTooLarge || file.why == platform::kNoMemory))
+    platform::sayNotRead(path, file.why);
+  return std::nullopt;
+}
+
+platform::FileRead Win32Files::read(const std::string& path) const {
   const std::wstring native = toWide(path);
-  if (native.empty()) return std::nullopt;
+  if (native.empty()) return {};
   // A directory does not open without backup semantics; a device or pipe is no file.
   FileHandle file(CreateFileW(native.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+      return notRead("it is a directory");
+    return notRead(systemMessage(error));
+  }
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) return notRead("it is no regular file");
   try {
-    return readAll(file.get(), path);
+    return readAll(file.get());
   } catch (const std::bad_alloc&) {
-    platform::sayNotRead(path, "there is not enough memory for it");
-    return std::nullopt;
+    return notRead(platform::kNoMemory);
   }
 }
 
-bool Win32Files::replaceWhole(const std::string& path, const std::string& bytes) {
+platform::FileWrite Win32Files::replaceWhole(const std::string& path, const std::string& bytes) {
   const std::wstring target = toWide(path);
-  if (target.empty() || !mayReplace(target)) return false;
+  if (target.empty()) return failed(ERROR_PATH_NOT_FOUND);
+  if (const std::optional<std::string> why = whyNotReplaced(target)) return {false, *why};
   removeStaleTemporaries(target);
   std::wstring temporary;
   FileHandle file(createTemporary(target, temporary));
-  if (!file.valid()) return false;
+  if (!file.valid()) return failed(GetLastError());
   // Written, on the disk, then moved: whatever stops that midway, the old file is whole.
-  bool done = writeAll(file.get(), bytes) && FlushFileBuffers(file.get()) != 0;
-  done = file.close() && done;
-  done = done && moveStep_(temporary, target);
-  if (!done) DeleteFileW(temporary.c_str());
-  return done;
+  DWORD error = writeAll(file.get(), bytes);
+  if (error == 0 && !FlushFileBuffers(file.get())) error = GetLastError();
+  if (!file.close() && error == 0) error = GetLastError();
+  if (error == 0) {
+    SetLastError(0);
+    if (!moveStep_(temporary, target))
+      error = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+  }
+  if (error == 0) return {true, {}};
+  DeleteFileW(temporary.c_str());
+  return failed(error);
 }
 
 }  // namespace zelmo::win32

@@ -20,7 +20,8 @@ class Win32Files : public platform::Files {
   explicit Win32Files(MoveStep moveStep);
 
   std::optional<std::string> readWhole(const std::string& path) const override;
-  bool replaceWhole(const std::string& path, const std::string& bytes) override;
+  platform::FileRead read(const std::string& path) const override;
+  platform::FileWrite replaceWhole(const std::string& path, const std::string& bytes) override;
 
  private:
   MoveStep moveStep_;

@@ -46,6 +46,49 @@ TEST_F(Options, FirstRunWritesTheSettingsFileAtClosing) {
   EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=4\r\nповерх всех окон=1\r\n");
 }
 
+// A settings file that is there but was not read is not replaced by what the run knows: the
+// user is told once, at closing, naming it and why. A failed save is told the same way.
+TEST(OptionsSaved, ASettingsFileNotReadIsLeftAsItWasAndOneWordSaysTheRunIsNotSaved) {
+  struct Case {
+    const char* name;
+    const char* unreadBecause;  // empty: the file is read whole
+    bool writable;
+    std::string told;  // what the user is told, empty for nothing
+  } cases[] = {
+      {"too large", "it is larger than 16 MB", true, "it was not read (it is larger than 16 MB)"},
+      {"a directory", "it is a directory", true, "it was not read (it is a directory)"},
+      {"unreadable", "Permission denied", true, "it was not read (Permission denied)"},
+      {"read whole, saved", "", true, ""},
+      {"read whole, the disk full", "", false, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestPlatform test;
+    const std::string old = "[save]\r\nмелодия=2\r\n";
+    test.memoryFiles.files["Speaker.txt"] = "1 гимн=C,100\r\n2 утро=D,100\r\n3 день=E,100\r\n";
+    test.memoryFiles.files[kSettingsPath] = old;
+    if (*c.unreadBecause) test.memoryFiles.unreadable[kSettingsPath] = c.unreadBecause;
+    test.memoryFiles.writable = c.writable;
+    AlarmWindow alarm(test.platform());
+    alarm.start();
+    test.windows.nth(testing::ControlType::ListBox, 0)->choose(1);
+    test.windows.mainWindow()->close();
+    if (c.told.empty()) {
+      EXPECT_EQ(test.memoryFiles.files[kSettingsPath],
+                "[save]\r\nмелодия=1\r\nповерх всех окон=1\r\n");
+      EXPECT_TRUE(test.desktop.notSaved.empty());
+      continue;
+    }
+    EXPECT_EQ(test.memoryFiles.files[kSettingsPath], old);
+    if (*c.unreadBecause) {
+      EXPECT_TRUE(test.memoryFiles.writes.empty()) << "not even tried";
+    }
+    ASSERT_EQ(test.desktop.notSaved.size(), 1u);
+    EXPECT_EQ(test.desktop.notSaved[0].place, kSettingsPath);
+    EXPECT_EQ(test.desktop.notSaved[0].why, c.told);
+  }
+}
+
 TEST_F(Options, TheStoredOnTopOptionIsRestoredAndFollowsTheBox) {
   test.memoryFiles.files[kSettingsPath] = "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n";
   run();

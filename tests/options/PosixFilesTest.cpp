@@ -132,7 +132,7 @@ TEST_F(PosixFilesTest, AFullDiskLeavesTheOldFileWhole) {
   rlimit small = saved;
   small.rlim_cur = 4;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool replaced = files.replaceWhole(path("f"), std::string(100, 'x'));
+  const bool replaced = files.replaceWhole(path("f"), std::string(100, 'x')).done;
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(replaced);

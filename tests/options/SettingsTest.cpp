@@ -192,7 +192,8 @@ TEST_F(SettingsTest, TheProgramDirectoryIsFoundAfreshAndMayHoldCyrillicLetters) 
   EXPECT_FALSE(readNative(settingsFile()));
 }
 
-TEST_F(SettingsTest, AnUnwritableFileOrDirectoryIsLeftSilently) {
+// Left as it was, and the user told why, naming the file.
+TEST_F(SettingsTest, AnUnwritableFileOrDirectoryIsLeftAsItWasAndSaid) {
   const std::string old = "[save]\r\nмелодия=2\r\n";
   writeNative(settingsFile(), old);
   if (!dir.makeUnwritable(settingsFile())) GTEST_SKIP() << "no way to make a file unwritable here";
@@ -200,12 +201,46 @@ TEST_F(SettingsTest, AnUnwritableFileOrDirectoryIsLeftSilently) {
   settings.setMelody(5);
   settings.save();
   EXPECT_EQ(readNative(settingsFile()), old);
+  ASSERT_EQ(desktop.notSaved.size(), 1u);
+  EXPECT_EQ(desktop.notSaved[0].place, settingsFile());
+  EXPECT_EQ(desktop.notSaved[0].why,
+            ::geteuid() == 0 ? "Operation not permitted" : "Permission denied");
 
   TempDirectory locked;
   desktop.programPathValue = locked.path() + "/zelmo";
   if (!locked.makeUnwritable(locked.path())) GTEST_SKIP() << "no way to lock a directory here";
   settings.save();
   EXPECT_TRUE(TempDirectory::entries(locked.path()).empty());
+  ASSERT_EQ(desktop.notSaved.size(), 2u);
+  EXPECT_EQ(desktop.notSaved[1].place, locked / "zelmo.ft");
+}
+
+// A file that is there but was not read is not replaced, nor is one found unreadable at
+// closing; a missing one is made.
+TEST_F(SettingsTest, AFileNotReadIsNeverReplaced) {
+  std::filesystem::create_directory(settingsFile());
+  settings.load();
+  settings.setMelody(5);
+  settings.save();
+  EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
+  EXPECT_TRUE(TempDirectory::entries(settingsFile()).empty());
+  ASSERT_EQ(desktop.notSaved.size(), 1u);
+  EXPECT_EQ(desktop.notSaved[0].why, "it was not read (it is a directory)");
+
+  std::filesystem::remove(settingsFile());
+  settings.load();
+  const std::string large(platform::Files::kMaxFileBytes + 1, ';');
+  writeNative(settingsFile(), large);
+  settings.save();
+  EXPECT_EQ(readNative(settingsFile()), large) << "grown past the limit since it was read";
+  ASSERT_EQ(desktop.notSaved.size(), 2u);
+  EXPECT_EQ(desktop.notSaved[1].why, "it was not read (it is larger than 16 MB)");
+
+  std::filesystem::remove(settingsFile());
+  settings.load();
+  settings.save();
+  EXPECT_EQ(readNative(settingsFile()), kFreshFile);
+  EXPECT_EQ(desktop.notSaved.size(), 2u);
 }
 
 TEST_F(SettingsTest, ASaveInterruptedBeforeTheNewFileIsInPlaceKeepsTheOldOne) {

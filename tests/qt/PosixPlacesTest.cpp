@@ -4,13 +4,21 @@
 // at all, and a program started from a folder deeper than PATH_MAX.
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <string>
 
 #include "options/Settings.h"
@@ -143,6 +151,9 @@ class LinuxDesktop : public ::zelmo::testing::TestDesktop {
                            bool forSaving) override {
     return posix::settingsFile(programDirectory, fileName, forSaving);
   }
+  void sayNotSaved(const std::string& place, const std::string& why) override {
+    posix::sayNotSaved(place, why);
+  }
 };
 
 TEST_F(PosixSettingsPlaces, APortableCopyOnAReadOnlyMediumKeepsItsChoiceAndSavesInTheUsersPlace) {
@@ -195,6 +206,152 @@ TEST_F(PosixSettingsPlaces, NoPlaceToSaveIsSaidOnceNamingThePlace) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "zelmo: the settings cannot be saved: " + (dir / "locked-config/zelmo/") +
                 " may not be written\n");
+}
+
+// Everything in a directory as it stands: each name with its kind, its link's target or its
+// bytes, to see that a failed save touched nothing.
+std::map<std::string, std::string> snapshot(const std::string& directory) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string path = entry.path().string();
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    std::string& seen = entries[entry.path().filename().string()];
+    seen = std::to_string(status.st_mode) + ":";
+    if (S_ISLNK(status.st_mode)) seen += std::filesystem::read_symlink(path).string();
+    if (S_ISREG(status.st_mode) && (status.st_mode & 0444) && ::access(path.c_str(), R_OK) == 0)
+      seen += readNative(path).value_or("?");
+  }
+  return entries;
+}
+
+// One run of the settings in a process of its own (each is a run, which says a failure once):
+// the place made ready, the settings loaded, a melody chosen and the settings saved as at
+// closing. What it said on the standard error output, and whether the place is as it was.
+struct SaveRun {
+  bool skipped = false;
+  bool untouched = false;
+  std::string said;
+};
+
+constexpr int kSkipped = 77;
+
+SaveRun saveInAProcessOfItsOwn(const std::string& place,
+                               const std::function<bool(const std::string&)>& prepare,
+                               bool asNobody) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeEnds[1], 2);
+    if (!prepare(place)) ::_exit(kSkipped);
+    if (asNobody) {
+      const gid_t nogroup = 65534;
+      const uid_t nobody = 65534;
+      if (::geteuid() == 0 &&
+          (::setgroups(0, nullptr) != 0 || ::setresgid(nogroup, nogroup, nogroup) != 0 ||
+           ::setresuid(nobody, nobody, nobody) != 0))
+        ::_exit(kSkipped);
+    }
+    const std::map<std::string, std::string> before = snapshot(place);
+    posix::PosixFiles files;
+    LinuxDesktop desktop;
+    desktop.programPathValue = place + "/zelmo";
+    Settings settings(files, desktop);
+    settings.load();
+    settings.setMelody(3);
+    settings.save();
+    settings.save();  // a second save in the same run says nothing more
+    ::_exit(snapshot(place) == before ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  SaveRun run;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.said.append(buffer, n);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return run;
+  run.skipped = WEXITSTATUS(status) == kSkipped;
+  run.untouched = WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// A small file system that is full but for the settings file already there: mounted, in a
+// mount namespace of the run's own, where root may mount one.
+bool fillASmallFileSystem(const std::string& place) {
+  if (::unshare(CLONE_NEWNS) != 0 ||
+      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", place.c_str(), "tmpfs", 0, "size=64k") != 0)
+    return false;
+  writeNative(place + "/zelmo.ft", "[save]\r\nмелодия=2\r\n");
+  std::ofstream filler(place + "/filler", std::ios::binary);
+  const std::string block(4096, 'f');
+  for (int n = 0; n < 64 && filler.write(block.data(), block.size()); ++n) filler.flush();
+  return true;
+}
+
+// Each way a save can fail gives one line that names the place and says why; the file and
+// all beside it stay as they were. A file that was not read is not even tried.
+TEST(PosixSaveFailures, EachIsSaidInOneLineNamingThePlaceAndNothingIsTouched) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> prepare;
+    const char* why;
+    bool asNobody = false;
+  } cases[] = {
+      {"a full file system", fillASmallFileSystem, "No space left on device"},
+      {"a directory",
+       [](const std::string& place) {
+         return std::filesystem::create_directory(place + "/zelmo.ft");
+       },
+       "it was not read (it is a directory)"},
+      {"a FIFO",
+       [](const std::string& place) { return ::mkfifo((place + "/zelmo.ft").c_str(), 0644) == 0; },
+       "it was not read (it is a FIFO)"},
+      {"a link loop",
+       [](const std::string& place) {
+         std::filesystem::create_symlink("loop.ft", place + "/zelmo.ft");
+         std::filesystem::create_symlink("zelmo.ft", place + "/loop.ft");
+         return true;
+       },
+       "it was not read (Too many levels of symbolic links)"},
+      {"a link into a missing folder",
+       [](const std::string& place) {
+         std::filesystem::create_symlink("missing/zelmo.ft", place + "/zelmo.ft");
+         return true;
+       },
+       "No such file or directory"},
+      {"larger than 16 MB",
+       [](const std::string& place) {
+         writeNative(place + "/zelmo.ft", "[save]\r\nмелодия=2\r\n");
+         std::filesystem::resize_file(place + "/zelmo.ft", kLimit + 1);
+         return true;
+       },
+       "it was not read (it is larger than 16 MB)"},
+      {"mode 000, as a user who is not root",
+       [](const std::string& place) {
+         writeNative(place + "/zelmo.ft", "[save]\r\nмелодия=2\r\n");
+         ::chmod((place + "/zelmo.ft").c_str(), 0);
+         // The folder is the user's own, as a portable copy's is.
+         return ::chown(place.c_str(), 65534, 65534) == 0 || ::geteuid() != 0;
+       },
+       "it was not read (Permission denied)", true},
+  };
+  TempDirectory dir;
+  ::chmod(dir.path().c_str(), 0755);  // for the run as another user
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string place = dir / c.name;
+    std::filesystem::create_directory(place);
+    const SaveRun run = saveInAProcessOfItsOwn(place, c.prepare, c.asNobody);
+    if (run.skipped) {
+      std::cout << "[  SKIPPED ] " << c.name << ": not possible here" << std::endl;
+      continue;
+    }
+    EXPECT_EQ(run.said, "zelmo: the settings of this run are not saved: " + place +
+                            "/zelmo.ft: " + c.why + "\n");
+    EXPECT_TRUE(run.untouched);
+  }
 }
 
 TEST(PosixProgramPath, TheCommandTheProgramWasStartedByNamesItsFile) {

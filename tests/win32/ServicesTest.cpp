@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/TimeLine.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/RunKey.h"
 #include "platform/win32/SettingsPlaces.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Timers.h"
 #include "platform/win32/WinApi.h"
@@ -106,6 +109,58 @@ TEST(Win32Files, ReadOnlyFilesAndDirectoriesAreLeftAlone) {
   EXPECT_FALSE(files.replaceWhole(dir / L"zelmo.ft", "x"));
   EXPECT_FALSE(files.readWhole(""));
   EXPECT_FALSE(files.replaceWhole("", "x"));
+}
+
+// The clock's offset is the local clock's lead on UTC now, and follows the zone's summer
+// time over the year where it has one.
+TEST(Win32Clock, TheOffsetFollowsTheZonesRules) {
+  const Win32Clock clock;
+  SYSTEMTIME local{}, utc{};
+  GetLocalTime(&local);
+  GetSystemTime(&utc);
+  const auto minutesOf = [](const SYSTEMTIME& t) {
+    return localMs({t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute}) / 60000;
+  };
+  EXPECT_EQ(clock.utcOffsetAt(clock.instantNow()) / 60000, minutesOf(local) - minutesOf(utc));
+  TIME_ZONE_INFORMATION zone{};
+  const DWORD kind = GetTimeZoneInformation(&zone);
+  const int64_t january = clock.utcOffsetAt(localMs({2024, 1, 15, 12})) / 60000;
+  const int64_t july = clock.utcOffsetAt(localMs({2024, 7, 15, 12})) / 60000;
+  if (kind == TIME_ZONE_ID_UNKNOWN || zone.StandardDate.wMonth == 0) {
+    EXPECT_EQ(january, july) << "no summer time";
+  } else {
+    EXPECT_EQ(std::abs(january - july), std::abs(zone.DaylightBias - zone.StandardBias));
+  }
+}
+
+// A file that is there but not read is told from a missing one, and each failure of a save
+// says why in the system's words; the settings say it once, naming the place.
+TEST(Win32Files, ReadsAndSavesThatFailSayWhy) {
+  TempDirectory dir;
+  Win32Files files;
+  using Found = platform::FileRead::Found;
+  EXPECT_EQ(files.read(dir / L"missing.ft").found, Found::Nothing);
+  EXPECT_EQ(files.read(dir / L"missing\\zelmo.ft").found, Found::Nothing) << "a missing folder";
+  fs::create_directory(dir.path() / L"zelmo.ft");
+  const platform::FileRead directory = files.read(dir / L"zelmo.ft");
+  EXPECT_EQ(directory.found, Found::NotRead);
+  EXPECT_EQ(directory.why, "it is a directory");
+  EXPECT_EQ(files.replaceWhole(dir / L"zelmo.ft", "x").why, "it is a directory");
+  const std::string locked = dir / L"locked.ft";
+  ASSERT_TRUE(files.replaceWhole(locked, "old"));
+  SetFileAttributesW(toWide(locked).c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(files.replaceWhole(locked, "new").why, "it is read-only");
+  const platform::FileWrite intoNowhere = files.replaceWhole(dir / L"missing\\zelmo.ft", "x");
+  EXPECT_FALSE(intoNowhere);
+  EXPECT_FALSE(intoNowhere.why.empty());
+  EXPECT_EQ(intoNowhere.why.find('\n'), std::string::npos) << "one line: " << intoNowhere.why;
+
+  ::testing::internal::CaptureStderr();
+  sayNotSaved(dir / L"zelmo.ft", directory.why);
+  sayNotSaved(dir / L"other.ft", "again");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zelmo: the settings of this run are not saved: " + (dir / L"zelmo.ft") +
+                ": it is a directory\n");
 }
 
 TEST(Win32Files, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
