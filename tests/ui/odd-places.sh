@@ -152,12 +152,16 @@ fi
 
 # A directory in its place, then a file of 16 MB and a byte: neither is replaced at closing,
 # and one line names it and says why.
+# said_once <line>: the program said that line, and nothing else of its own.
+said_once() {
+  [ "$(grep -cxF "$1" "$RUN/zelmo.log")" = 1 ] && [ "$(grep -c '^zelmo:' "$RUN/zelmo.log")" = 1 ]
+}
 mkdir -p "$RUN/unread/zelmo.ft"
 cp "$RUN/prog/zelmo" "$RUN/unread/zelmo"
 run_in "$RUN/run" "$RUN/unread/zelmo" "a directory in its place"
 check "a directory in its place: it is left as it was" test -d "$RUN/unread/zelmo.ft"
 check "a directory in its place: one line says the run's settings are not saved, and why" \
-  test "$(cat "$RUN/zelmo.log")" = "zelmo: the settings of this run are not saved: $RUN/unread/zelmo.ft: it was not read (it is a directory)"
+  said_once "zelmo: the settings of this run are not saved: $RUN/unread/zelmo.ft: it was not read (it is a directory)"
 rmdir "$RUN/unread/zelmo.ft"
 printf '[save]\r\n' >"$RUN/unread/zelmo.ft"
 truncate -s $((16 * 1024 * 1024 + 1)) "$RUN/unread/zelmo.ft"
@@ -165,7 +169,7 @@ sum=$(md5sum <"$RUN/unread/zelmo.ft")
 run_in "$RUN/run" "$RUN/unread/zelmo" "16 MB and a byte"
 check "16 MB and a byte: it is left byte for byte as it was" test "$(md5sum <"$RUN/unread/zelmo.ft")" = "$sum"
 check "16 MB and a byte: one line says the run's settings are not saved, and why" \
-  test "$(cat "$RUN/zelmo.log")" = "zelmo: the settings of this run are not saved: $RUN/unread/zelmo.ft: it was not read (it is larger than 16 MB)"
+  said_once "zelmo: the settings of this run are not saved: $RUN/unread/zelmo.ft: it was not read (it is larger than 16 MB)"
 rm -rf "$RUN/unread"
 
 # --- Files larger than the memory ------------------------------------------------------------
