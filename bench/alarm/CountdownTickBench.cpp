@@ -1,14 +1,20 @@
 // The cost of one counting tick of the alarm: the countdown panel refreshed from the
 // remaining time, that is the split, the four quantity words, the line and the display, on
-// the test backend; and the split and the words alone, for comparison.
+// the test backend; the split and the words alone, for comparison; and the time left worked
+// out from the clock's instant and the system's zone rules (TZ=Europe/Berlin), as each tick
+// does before it.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "alarm/CountdownPanel.h"
 #include "alarm/QuantityWords.h"
 #include "alarm/RemainingSplit.h"
+#include "core/TimeLine.h"
+#include "platform/posix/LocalZone.h"
 #include "platform/test/TestPlatform.h"
 
 namespace zelmo {
@@ -55,6 +61,18 @@ void DayWordsOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(DayWordsOnly);
+
+void TimeLeftOnTheZonesRules(benchmark::State& state) {
+  ::setenv("TZ", "Europe/Berlin", 1);
+  ::tzset();
+  const Moment moment = Moment::of({2024, 10, 27, 7, 0, 0});
+  int64_t now = localMs({2024, 10, 26, 20, 0, 0});
+  for (auto _ : state) {
+    now += 1000;
+    benchmark::DoNotOptimize(daysUntil(moment, 0, now, posix::utcOffsetAt));
+  }
+}
+BENCHMARK(TimeLeftOnTheZonesRules);
 
 }  // namespace
 }  // namespace zelmo

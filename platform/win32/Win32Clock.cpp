@@ -34,18 +34,13 @@ int64_t Win32Clock::instantNow() const {
   return (ticksOf(now) - kTicksTo1970) / kTicksPerMs;
 }
 
-// The zone's rules of the year of that instant (its dynamic rules, where the zone changed
-// them over the years), as the system converts a UTC time into local time.
+// The rules of the system's time zone, as the system converts a UTC time into local time.
 int64_t Win32Clock::utcOffsetAt(int64_t instant) const {
   const int64_t ticks = instant * kTicksPerMs + kTicksTo1970;
   const FILETIME utcFile = fileTimeOf(ticks);
   SYSTEMTIME utc{}, local{};
   if (!FileTimeToSystemTime(&utcFile, &utc)) return 0;
-  DYNAMIC_TIME_ZONE_INFORMATION zone{};
-  const bool dynamic = GetDynamicTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID;
-  if (!(dynamic ? SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local)
-                : SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)))
-    return 0;
+  if (!SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) return 0;
   FILETIME localFile{};
   if (!SystemTimeToFileTime(&local, &localFile)) return 0;
   // The local time keeps the milliseconds of the instant: the difference is the offset.

@@ -5,7 +5,8 @@
 # user's place; a zelmo.ft that is a link to a file not there yet makes that file; a program
 # in a writable prefix's bin/ beside share/zelmo/ keeps them in the user's place; and a copy
 # that can save nowhere says so in one line. A melody base and a settings file of 3 GB with
-# the address space limited to 2 GB are refused, each in one line, and the window comes. A
+# the address space limited to 2 GB are refused, each in one line, and the window comes; a
+# zelmo.ft that was not read (a directory, 16 MB and a byte, 3 GB) is left as it was. A
 # settings file in UTF-8 with the byte-order mark is read and written back as it came.
 #
 # usage: odd-places.sh <zelmo> <zelmo-close-request> <zelmo-deep-folder> <data dir>
@@ -142,6 +143,30 @@ else
   fail "UTF-8 settings: its choice read, and written back in UTF-8 with the mark; it holds:"
   od -c "$RUN/utf8/zelmo.ft" | head
 fi
+
+# --- A settings file that is not read ------------------------------------------------------------
+
+# A directory in its place, then a file of 16 MB and a byte: neither is replaced at closing,
+# and one line names it and says why.
+# said_once <line>: the program said that line, and nothing else of its own.
+said_once() {
+  [ "$(grep -cxF "$1" "$RUN/zelmo.log")" = 1 ] && [ "$(grep -c '^zelmo:' "$RUN/zelmo.log")" = 1 ]
+}
+mkdir -p "$RUN/unread/zelmo.ft"
+cp "$RUN/prog/zelmo" "$RUN/unread/zelmo"
+run_in "$RUN/run" "$RUN/unread/zelmo" "a directory in its place"
+check "a directory in its place: it is left as it was" test -d "$RUN/unread/zelmo.ft"
+check "a directory in its place: one line says the run's settings are not saved, and why" \
+  said_once "zelmo: the settings of this run are not saved: $RUN/unread/zelmo.ft: it was not read (it is a directory)"
+rmdir "$RUN/unread/zelmo.ft"
+printf '[save]\r\n' >"$RUN/unread/zelmo.ft"
+truncate -s $((16 * 1024 * 1024 + 1)) "$RUN/unread/zelmo.ft"
+sum=$(md5sum <"$RUN/unread/zelmo.ft")
+run_in "$RUN/run" "$RUN/unread/zelmo" "16 MB and a byte"
+check "16 MB and a byte: it is left byte for byte as it was" test "$(md5sum <"$RUN/unread/zelmo.ft")" = "$sum"
+check "16 MB and a byte: one line says the run's settings are not saved, and why" \
+  said_once "zelmo: the settings of this run are not saved: $RUN/unread/zelmo.ft: it was not read (it is larger than 16 MB)"
+rm -rf "$RUN/unread"
 
 # --- Files larger than the memory ------------------------------------------------------------
 

@@ -38,9 +38,12 @@ APP=Zelmo
 reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
 countdown() { reader text text 0; }
 
-# Only the program runs on the false clock, which starts at that moment and runs on.
+# Only the program runs on the false clock, which starts at that moment and runs on. In a
+# build with AddressSanitizer the false clock's library comes first, which the sanitizer
+# is told to allow.
 (cd "$RUN/run" && exec env TZ=Europe/Berlin QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  ALSA_CONFIG_PATH="$RUN/asound.conf" faketime -f '@2024-03-31 01:59:30' "$RUN/prog/zelmo") \
+  ALSA_CONFIG_PATH="$RUN/asound.conf" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+  faketime -f '@2024-03-31 01:59:30' "$RUN/prog/zelmo") \
   >"$RUN/zelmo.log" 2>&1 &
 ZELMO_PID=$!
 wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID"

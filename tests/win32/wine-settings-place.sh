@@ -3,7 +3,8 @@
 # writes (as Program Files does for a standard user) they go to %APPDATA%\Zelmo\zelmo.ft and
 # are read from there at the next start (the copy's own file only until then); in a writable
 # folder they stay beside the program, and the temporary files that killed saves left there
-# are removed by the next save.
+# are removed by the next save; a zelmo.ft that is a directory or larger than 16 MB is left as
+# it is, and one line says so.
 #
 # usage: wine-settings-place.sh <Zelmo.exe> <zelmo-driver.exe> <wine-run.sh>
 #
@@ -134,6 +135,26 @@ if [ "$left" = "Zelmo.exe zelmo.ft zelmo.ft.backup.tmp " ]; then
 else
   fail "a writable folder: the stale temporary files are gone, other files kept (left: $left)"
 fi
+
+# --- A settings file that is not read ---------------------------------------------------------
+
+# A directory in its place, then a file of 16 MB and a byte: neither is replaced, and one
+# line names it and says why.
+mkdir -p "$RUN/unread" && cp "$ZELMO" "$RUN/unread/Zelmo.exe"
+mkdir "$RUN/unread/zelmo.ft"
+run_once "$RUN/unread" "a directory in its place"
+check "a directory in its place: it is left as it was" test -d "$RUN/unread/zelmo.ft"
+check "a directory in its place: one line says the run's settings are not saved, and why" \
+  test "$(grep -c 'the settings of this run are not saved: .*zelmo.ft: it was not read (it is a directory)' "$RUN/zelmo.log")" = 1
+rmdir "$RUN/unread/zelmo.ft"
+printf '[save]\r\n' >"$RUN/unread/zelmo.ft"
+truncate -s $((16 * 1024 * 1024 + 1)) "$RUN/unread/zelmo.ft"
+sum=$(md5sum <"$RUN/unread/zelmo.ft")
+run_once "$RUN/unread" "16 MB and a byte"
+check "16 MB and a byte: it is left byte for byte as it was" test "$(md5sum <"$RUN/unread/zelmo.ft")" = "$sum"
+check "16 MB and a byte: one line says the run's settings are not saved, and why" \
+  test "$(grep -c 'the settings of this run are not saved: .*zelmo.ft: it was not read (it is larger than 16 MB)' "$RUN/zelmo.log")" = 1
+check "16 MB and a byte: nothing else is said" test "$(grep -c zelmo "$RUN/zelmo.log")" = 1
 
 [ "$failures" -eq 0 ] || cat "$RUN/zelmo.log"
 finish
