@@ -18,7 +18,8 @@
 namespace zelmo::posix {
 namespace {
 
-constexpr std::string_view kLinuxProgram = "zelmo";
+// The file of an entry whose name leaves nothing of its own.
+constexpr std::string_view kProgramName = "zelmo";
 
 bool endsWithCaseIgnored(std::string_view text, std::string_view end) {
   return text.size() >= end.size() &&
@@ -35,7 +36,7 @@ std::string entryFileName(std::string_view name) {
     const bool kept = (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9') || c == '_';
     file += kept ? lower : '-';
   }
-  if (file.empty()) file = kLinuxProgram;
+  if (file.empty()) file = kProgramName;
   return file + ".desktop";
 }
 

@@ -210,7 +210,7 @@ TEST_F(AutostartBlockTest, TickingWritesTheEntryWhereTheProgramStartsAndClearing
     const char* startDirectory;
   } cases[] = {
       {"C:\\Alarm\\Alarm.exe", ""},
-      {"C:\\Program Files\\Будильник\\Zelmo.exe", "."},
+      {"C:\\Program Files\\Будильник\\Будильник.exe", "."},
       {"/opt/my apps/zelmo", "/home/u/alarm/"},
   };
   for (const Case& c : cases) {

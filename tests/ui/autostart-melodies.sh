@@ -136,7 +136,9 @@ else
 fi
 said="zelmo: no melody base Speaker.txt was found; looked in the current directory, $RUN/prog/,"
 said="$said $RUN/home/.local/share/zelmo/, $RUN/system-data/zelmo/"
-if [ "$(cat "$RUN/empty.log")" = "$said" ]; then
+# A sanitizer's build adds its report of leaks suppressed; no other line of the program's.
+if [ "$(grep -c -x -F "$said" "$RUN/empty.log")" = 1 ] &&
+  [ "$(grep -c '^zelmo:' "$RUN/empty.log")" = 1 ]; then
   pass "no melody base: one line names the places looked in"
 else
   fail "no melody base: one line names the places looked in (it said:)"
