@@ -108,8 +108,8 @@ std::optional<std::string> currentDirectory() {
 }
 
 // The directory the entry starts the program in, as the file system names it: the current
-// directory for ".", the program's own for none, any other without its trailing slash. None
-// where it cannot be named by an absolute path, which alone means the same at login.
+// directory for ".", the program's own for an empty one, any other without its trailing
+// slash. None where no absolute path names it: only such a path means the same at login.
 std::optional<std::string> startDirectoryFor(std::string_view program,
                                              const std::string& startDirectory) {
   std::string directory;
@@ -136,7 +136,7 @@ bool isPlain(unsigned char c) {
 // inside double quotes, and both take alike in the Path key: ASCII letters, digits, the blank
 // and punctuation, but for the quote, the backquote, the dollar and the backslash, which
 // they unescape differently, the percent sign, which one takes literally in the program's
-// name and the other as a field code or a specifier, and the apostrophe, which systemd's
+// name and the other as a field code or a unit's % code, and the apostrophe, which systemd's
 // generator escapes in the working directory of its unit in a way the unit's reader refuses.
 bool isQuotable(unsigned char c) {
   constexpr std::string_view kDiffering = "\"`$\\%'";
