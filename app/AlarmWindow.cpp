@@ -74,9 +74,10 @@ void AlarmWindow::start() {
 // Start-up, before the window is shown: the melodies, the settings, the remembered melody
 // chosen and prepared, the count of melodies, the remembered on-top option, the time shown
 // at once rather than at the first tick, and the autostart box ticked when an entry starts
-// this program with the session.
+// this program with the session where this run read its melodies.
 void AlarmWindow::onStartUp() {
   melodyBase_.load();
+  autostart_.startIn(melodyBase_.startDirectory());
   settings_.load();
   melodyPanel_.select(settings_.melody());
   player_.prepare(settings_.melody());
@@ -149,8 +150,11 @@ void AlarmWindow::onMelodyChosen(int index) {
   settings_.setMelody(index);
 }
 
+// The box then shows what the session will do: an entry that could not be written leaves
+// it clear, one that could not be removed ticked.
 void AlarmWindow::onAutostartChanged(bool ticked) {
   autostart_.set(ticked);
+  autostartBox_.setChecked(autostart_.isSet());
 }
 
 void AlarmWindow::onOnTopChanged(bool ticked) {

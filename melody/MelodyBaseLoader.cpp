@@ -9,16 +9,31 @@
 
 namespace zelmo {
 
-std::optional<std::string> MelodyBaseLoader::readFirstBase() const {
-  std::vector<std::string> places{kMelodyBase};
+std::vector<MelodyBaseLoader::Place> MelodyBaseLoader::places() const {
+  std::vector<Place> places{{kMelodyBase, "."}};
   const std::string besideProgram = programDirectory(desktop_.programPath());
-  if (!besideProgram.empty()) places.push_back(besideProgram + kMelodyBase);
+  if (!besideProgram.empty()) places.push_back({besideProgram + kMelodyBase, besideProgram});
   for (const std::string& directory : desktop_.sharedDataDirectories())
-    places.push_back(directory + kMelodyBase);
+    places.push_back({directory + kMelodyBase, ""});
+  return places;
+}
+
+std::optional<std::string> MelodyBaseLoader::readFirstBase() {
+  const std::vector<Place> candidates = places();
   // A missing or unreadable base, or a directory of that name, is no base there.
-  for (const std::string& place : places) {
-    if (std::optional<std::string> base = files_.readWhole(place)) return base;
+  for (const Place& place : candidates) {
+    if (std::optional<std::string> base = files_.readWhole(place.file)) {
+      startDirectory_ = place.startDirectory;
+      return base;
+    }
   }
+  startDirectory_.clear();
+  // An empty melody list is the only other sign of it: the user is told where to put one.
+  std::string line = std::string("zelmo: no melody base ") + kMelodyBase +
+                     " was found; looked in the current directory";
+  for (size_t i = 1; i < candidates.size(); ++i)
+    line += ", " + programDirectory(candidates[i].file);
+  desktop_.sayLine(line);
   return std::nullopt;
 }
 

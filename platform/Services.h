@@ -98,15 +98,23 @@ class Desktop {
   virtual std::string stackingNote() const = 0;
   // The shell's "open" on a target, never waiting for what it starts.
   virtual void open(const std::string& target) = 0;
-  // Makes the program file start with the user's session: one entry under the given
-  // name, replaced on every call. False when the entry cannot be written.
-  virtual bool writeRunEntry(const std::string& name, const std::string& programFile) = 0;
+  // Makes this program start with the user's session, in startDirectory: one entry under the
+  // given name, replaced on every call. The desktop names the program itself, by the file
+  // that runs. startDirectory is a directory (its trailing separator optional), "." for the
+  // current directory of this run, or empty for the program's own directory; a desktop whose
+  // entries carry no directory starts the program where it starts programs. False when the
+  // entry cannot be written, also when it could not name the program or the directory by
+  // an absolute path.
+  virtual bool writeRunEntry(const std::string& name, const std::string& startDirectory) = 0;
   // Takes the entry of that name away from every place writeRunEntry may have written it,
   // so that the session no longer starts the program. True when none is left (also when
   // there was none); false when one is there and cannot be removed.
   virtual bool removeRunEntry(const std::string& name) = 0;
-  // Whether an entry of that name, active, starts that program file with the session.
-  virtual bool runEntryExists(const std::string& name, const std::string& programFile) const = 0;
+  // Whether an entry of that name, active, starts this very program file with the session,
+  // as writeRunEntry with that start directory writes it.
+  virtual bool runEntryExists(const std::string& name, const std::string& startDirectory) const = 0;
+  // One line for the user on the standard error output: Windows-1251 text, without its end.
+  virtual void sayLine(const std::string& line) = 0;
 
   // Where an installed copy of the program keeps the data it ships, each directory ending in
   // a separator, the most preferred first. Where programs live in folders of their own

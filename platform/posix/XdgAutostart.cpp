@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,8 @@
 namespace zelmo::posix {
 namespace {
 
-// The portable code names the program file as on Windows; the Linux program beside it is that one.
-constexpr std::string_view kWindowsProgram = "Zelmo.exe";
-constexpr std::string_view kLinuxProgram = "zelmo";
+// The file of an entry whose name leaves nothing of its own.
+constexpr std::string_view kProgramName = "zelmo";
 
 bool endsWithCaseIgnored(std::string_view text, std::string_view end) {
   return text.size() >= end.size() &&
@@ -36,19 +36,8 @@ std::string entryFileName(std::string_view name) {
     const bool kept = (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9') || c == '_';
     file += kept ? lower : '-';
   }
-  if (file.empty()) file = kLinuxProgram;
+  if (file.empty()) file = kProgramName;
   return file + ".desktop";
-}
-
-// The Linux program file named by the portable code's program file, as UTF-8.
-std::string linuxProgramFile(std::string_view programFile) {
-  if (endsWithCaseIgnored(programFile, kWindowsProgram)) {
-    const std::string_view directory =
-        programFile.substr(0, programFile.size() - kWindowsProgram.size());
-    if (directory.empty() || directory.back() == '/' || directory.back() == '\\')
-      return nativePath(directory) + std::string(kLinuxProgram);
-  }
-  return nativePath(programFile);
 }
 
 // A text as a string value of a desktop entry: \\, \n, \t and \r escaped. None when
@@ -101,12 +90,41 @@ std::optional<std::string> execValue(const std::vector<std::string>& words) {
   return stringValue(arguments);
 }
 
-// The directory the program is started in, so that it finds what lies beside it as it
-// does when started from there by hand.
-std::string_view startDirectoryOf(std::string_view program) {
+// The program's own directory.
+std::string_view directoryOf(std::string_view program) {
   const size_t slash = program.rfind('/');
   if (slash == std::string_view::npos) return {};
   return program.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The current directory as the file system names it; none where no path can name it (a
+// folder deeper than PATH_MAX).
+std::optional<std::string> currentDirectory() {
+  char* here = ::getcwd(nullptr, 0);
+  if (!here) return std::nullopt;
+  std::string directory(here);
+  std::free(here);
+  return directory;
+}
+
+// The directory the entry starts the program in, as the file system names it: the current
+// directory for ".", the program's own for an empty one, any other without its trailing
+// slash. None where no absolute path names it: only such a path means the same at login.
+std::optional<std::string> startDirectoryFor(std::string_view program,
+                                             const std::string& startDirectory) {
+  std::string directory;
+  if (startDirectory == ".") {
+    const std::optional<std::string> here = currentDirectory();
+    if (!here) return std::nullopt;
+    directory = *here;
+  } else if (startDirectory.empty()) {
+    directory = directoryOf(program);
+  } else {
+    directory = nativePath(startDirectory);
+    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  }
+  if (directory.empty() || directory.front() != '/') return std::nullopt;
+  return directory;
 }
 
 bool isPlain(unsigned char c) {
@@ -114,15 +132,29 @@ bool isPlain(unsigned char c) {
          c == '.' || c == '_' || c == '-';
 }
 
-// Whether the program can be named in the Exec key itself and its directory in the Path
-// key. The launchers that read an entry agree on plain paths only: systemd's autostart
-// generator unescapes a backslash once more than GLib, takes a percent sign in the program's
-// name literally, keeps the backslash of an escaped dollar or backquote, and turns a working
-// directory that is not plain ASCII into escapes its units do not read back.
-bool namedDirectly(std::string_view program) {
-  for (const char c : program)
-    if (!isPlain(static_cast<unsigned char>(c))) return false;
-  return true;
+// A character that GLib's launcher and systemd's autostart generator both read as itself
+// inside double quotes, and both take alike in the Path key: ASCII letters, digits, the blank
+// and punctuation, but for the quote, the backquote, the dollar and the backslash, which
+// they unescape differently, the percent sign, which one takes literally in the program's
+// name and the other as a field code or a unit's % code, and the apostrophe, which systemd's
+// generator escapes in the working directory of its unit in a way the unit's reader refuses.
+bool isQuotable(unsigned char c) {
+  constexpr std::string_view kDiffering = "\"`$\\%'";
+  return c >= ' ' && c <= '~' && kDiffering.find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+// Whether the program can be named in the Exec key itself and the directory in the Path
+// key. Outside these characters the launchers do not agree: systemd's generator unescapes a
+// backslash once more than GLib, keeps the backslash of an escaped dollar or backquote, and
+// turns a working directory that is not plain ASCII into escapes its units do not read back.
+// A value's trailing blank is dropped by systemd's reader of the entry.
+bool namedDirectly(std::string_view program, std::string_view directory) {
+  const auto quotable = [](std::string_view text) {
+    for (const char c : text)
+      if (!isQuotable(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  return quotable(program) && quotable(directory) && directory.back() != ' ';
 }
 
 // A path in single quotes for the shell, as an awk format and the character codes it
@@ -151,18 +183,41 @@ void appendQuotedPath(std::string_view path, std::string& format, std::string& c
   code(kQuote);
 }
 
-// The words of the command that starts the program: the program itself where it is plain.
-// Another program is started by a shell that reads its command from awk, which prints the
-// paths byte by byte (in the C locale, where a code is one byte): the shell goes into the
-// program's directory and starts it.
-std::vector<std::string> startCommand(const std::string& program) {
-  if (namedDirectly(program)) return {program};
+// The command of a program that cannot be named directly: a shell that reads its command
+// from awk, which prints the paths byte by byte (in the C locale, where a code is one byte),
+// goes into the directory and starts the program.
+std::vector<std::string> shellCommand(std::string_view program, std::string_view directory) {
   std::string format = "cd ";
   std::string codes;
-  appendQuotedPath(startDirectoryOf(program), format, codes);
+  appendQuotedPath(directory, format, codes);
   format += " && exec ";
   appendQuotedPath(program, format, codes);
   return {"/bin/sh", "-c", "LC_ALL=C awk 'BEGIN { printf(\"" + format + "\"" + codes + ") }' | sh"};
+}
+
+// How the entry starts the program: its Exec value and, where the launchers go there
+// themselves, the directory of its Path key.
+struct Start {
+  std::string exec;
+  std::optional<std::string> path;
+};
+
+// The start of the program file (the program's text of an absolute path) in the start
+// directory; none when either cannot be named by an absolute path or written in an entry.
+std::optional<Start> startOf(const std::string& programFile, const std::string& startDirectory) {
+  const std::string program = nativePath(programFile);
+  if (program.empty() || program.front() != '/') return std::nullopt;
+  const std::optional<std::string> directory = startDirectoryFor(program, startDirectory);
+  if (!directory) return std::nullopt;
+  if (namedDirectly(program, *directory)) {
+    const std::optional<std::string> exec = execValue({program});
+    const std::optional<std::string> path = stringValue(*directory);
+    if (!exec || !path) return std::nullopt;
+    return Start{*exec, *path};
+  }
+  const std::optional<std::string> exec = execValue(shellCommand(program, *directory));
+  if (!exec) return std::nullopt;
+  return Start{*exec, std::nullopt};
 }
 
 // The entry's file in the user's autostart directory, none without a configuration home.
@@ -172,25 +227,18 @@ std::optional<std::string> entryFile(const std::string& name) {
   return *config + "/autostart/" + entryFileName(name);
 }
 
-// The Exec value of the entry that starts the program file.
-std::optional<std::string> execOf(const std::string& programFile) {
-  return execValue(startCommand(linuxProgramFile(programFile)));
-}
-
 // The entry's text: the command, the directory it starts in and the program a session
 // checks for before it starts it, so that an entry whose program is gone is skipped.
-std::optional<std::string> entryText(const std::string& programFile) {
-  const std::string program = linuxProgramFile(programFile);
-  const std::optional<std::string> exec = execOf(programFile);
-  // A directory the launchers cannot read alike is not named; the command goes into it.
-  const std::optional<std::string> path =
-      stringValue(namedDirectly(program) ? startDirectoryOf(program) : "");
-  const std::optional<std::string> tryExec = stringValue(text::isUtf8(program) ? program : "");
-  if (!exec || !path || !tryExec) return std::nullopt;
+std::string entryText(const std::string& programFile, const Start& start) {
+  const std::string program = nativePath(programFile);
+  // A program the check would name otherwise than it is (a trailing blank is dropped) is
+  // not checked for.
+  const bool checkable = text::isUtf8(program) && program.back() != ' ';
+  const std::optional<std::string> tryExec = stringValue(checkable ? program : "");
   std::string entry = "[Desktop Entry]\nType=Application\nName=Zelmo\n";
-  entry += "Exec=" + *exec + "\n";
-  if (!tryExec->empty()) entry += "TryExec=" + *tryExec + "\n";
-  if (!path->empty()) entry += "Path=" + *path + "\n";
+  entry += "Exec=" + start.exec + "\n";
+  if (tryExec && !tryExec->empty()) entry += "TryExec=" + *tryExec + "\n";
+  if (start.path) entry += "Path=" + *start.path + "\n";
   entry += "Icon=zelmo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
   return entry;
 }
@@ -231,12 +279,13 @@ std::optional<std::string> keyValue(const std::vector<std::string>& lines, std::
 
 }  // namespace
 
-bool writeXdgAutostartEntry(const std::string& name, const std::string& programFile) {
-  const std::optional<std::string> entry = entryText(programFile);
+bool writeXdgAutostartEntry(const std::string& name, const std::string& programFile,
+                            const std::string& startDirectory) {
+  const std::optional<Start> start = startOf(programFile, startDirectory);
   const std::optional<std::string> file = entryFile(name);
-  if (!entry || !file) return false;
+  if (!start || !file) return false;
   if (!makeDirectories(file->substr(0, file->rfind('/')))) return false;
-  return PosixFiles().replaceNative(*file, *entry);
+  return PosixFiles().replaceNative(*file, entryText(programFile, *start));
 }
 
 bool removeXdgAutostartEntry(const std::string& name) {
@@ -246,17 +295,18 @@ bool removeXdgAutostartEntry(const std::string& name) {
   return ::unlink(file->c_str()) == 0 || errno == ENOENT || errno == ENOTDIR;
 }
 
-bool xdgAutostartEntryExists(const std::string& name, const std::string& programFile) {
+bool xdgAutostartEntryExists(const std::string& name, const std::string& programFile,
+                             const std::string& startDirectory) {
   const std::optional<std::string> file = entryFile(name);
-  const std::optional<std::string> exec = execOf(programFile);
-  if (!file || !exec) return false;
+  const std::optional<Start> start = startOf(programFile, startDirectory);
+  if (!file || !start) return false;
   const std::optional<std::string> text = PosixFiles().readWhole(pathText(*file));
   if (!text) return false;
   const std::vector<std::string> lines = mainGroupLines(*text);
   // An entry the user turned off in the desktop's settings starts nothing.
   if (keyValue(lines, "Hidden") == "true") return false;
   if (keyValue(lines, "X-GNOME-Autostart-enabled") == "false") return false;
-  return keyValue(lines, "Exec") == exec;
+  return keyValue(lines, "Exec") == start->exec && keyValue(lines, "Path") == start->path;
 }
 
 }  // namespace zelmo::posix

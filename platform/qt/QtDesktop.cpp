@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "platform/posix/PathText.h"
 #include "platform/posix/ProgramPath.h"
 #include "platform/posix/XdgAutostart.h"
 #include "platform/posix/XdgPlaces.h"
@@ -89,16 +90,21 @@ void QtDesktop::open(const std::string& target) {
   QDesktopServices::openUrl(QUrl::fromUserInput(toQString(target)));
 }
 
-bool QtDesktop::writeRunEntry(const std::string& name, const std::string& programFile) {
-  return posix::writeXdgAutostartEntry(name, programFile);
+// The session starts the program file that runs now.
+bool QtDesktop::writeRunEntry(const std::string& name, const std::string& startDirectory) {
+  return posix::writeXdgAutostartEntry(name, posix::programPath(), startDirectory);
 }
 
 bool QtDesktop::removeRunEntry(const std::string& name) {
   return posix::removeXdgAutostartEntry(name);
 }
 
-bool QtDesktop::runEntryExists(const std::string& name, const std::string& programFile) const {
-  return posix::xdgAutostartEntryExists(name, programFile);
+bool QtDesktop::runEntryExists(const std::string& name, const std::string& startDirectory) const {
+  return posix::xdgAutostartEntryExists(name, posix::programPath(), startDirectory);
+}
+
+void QtDesktop::sayLine(const std::string& line) {
+  std::fprintf(stderr, "%s\n", posix::nativePath(line).c_str());
 }
 
 std::vector<std::string> QtDesktop::sharedDataDirectories() const {

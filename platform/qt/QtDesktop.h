@@ -12,9 +12,10 @@ class QtDesktop final : public platform::Desktop {
   void setTopmost(int64_t windowHandle, bool topmost) override;
   std::string stackingNote() const override;
   void open(const std::string& target) override;
-  bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  bool writeRunEntry(const std::string& name, const std::string& startDirectory) override;
   bool removeRunEntry(const std::string& name) override;
-  bool runEntryExists(const std::string& name, const std::string& programFile) const override;
+  bool runEntryExists(const std::string& name, const std::string& startDirectory) const override;
+  void sayLine(const std::string& line) override;
   std::vector<std::string> sharedDataDirectories() const override;
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
   std::string settingsFile(const std::string& programDirectory, const std::string& fileName,

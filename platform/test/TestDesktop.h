@@ -1,6 +1,7 @@
 #pragma once
-// Desktop services for tests: records what the program asked for, and keeps the Run entries
-// written as the system would; writing and removing them can be made to fail.
+// Desktop services for tests: records what the program asked for and the lines it said, and
+// keeps the Run entries written as the system would, each naming the program file that runs;
+// writing and removing them can be made to fail.
 
 #include <map>
 #include <string>
@@ -12,9 +13,15 @@ namespace zelmo::testing {
 
 class TestDesktop : public platform::Desktop {
  public:
+  // What the session starts: a program file, in a start directory.
   struct RunEntry {
-    std::string name;
     std::string programFile;
+    std::string startDirectory;
+    bool operator==(const RunEntry&) const = default;
+  };
+  struct RunEntryWrite {
+    std::string name;
+    RunEntry entry;
   };
 
   std::string programPath() const override { return programPathValue; }
@@ -23,9 +30,10 @@ class TestDesktop : public platform::Desktop {
   }
   std::string stackingNote() const override { return stackingNoteValue; }
   void open(const std::string& target) override { opened.push_back(target); }
-  bool writeRunEntry(const std::string& name, const std::string& programFile) override {
-    runEntryWrites.push_back({name, programFile});
-    if (runEntryWritable) runEntries[name] = programFile;
+  bool writeRunEntry(const std::string& name, const std::string& startDirectory) override {
+    const RunEntry entry{programPathValue, startDirectory};
+    runEntryWrites.push_back({name, entry});
+    if (runEntryWritable) runEntries[name] = entry;
     return runEntryWritable;
   }
   bool removeRunEntry(const std::string& name) override {
@@ -34,10 +42,11 @@ class TestDesktop : public platform::Desktop {
     runEntries.erase(name);
     return true;
   }
-  bool runEntryExists(const std::string& name, const std::string& programFile) const override {
+  bool runEntryExists(const std::string& name, const std::string& startDirectory) const override {
     const auto entry = runEntries.find(name);
-    return entry != runEntries.end() && entry->second == programFile;
+    return entry != runEntries.end() && entry->second == RunEntry{programPathValue, startDirectory};
   }
+  void sayLine(const std::string& line) override { said.push_back(line); }
   std::vector<std::string> sharedDataDirectories() const override {
     return sharedDataDirectoriesValue;
   }
@@ -59,11 +68,12 @@ class TestDesktop : public platform::Desktop {
   // Empty: a desktop that honours setTopmost.
   std::string stackingNoteValue;
   std::vector<std::string> opened;
-  std::vector<RunEntry> runEntryWrites;
+  std::vector<RunEntryWrite> runEntryWrites;
   bool runEntryWritable = true;
-  // The entries the session would start: the program file under each name.
-  std::map<std::string, std::string> runEntries;
+  // The entries the session would start, under each name.
+  std::map<std::string, RunEntry> runEntries;
   std::vector<std::string> runEntryRemovals;
+  std::vector<std::string> said;
   bool runEntryRemovable = true;
   std::vector<std::string> sharedDataDirectoriesValue;
   std::string userSettingsDirectory;

@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Desktop.h"
 
+#include <cstdio>
+
 #include "platform/win32/RunKey.h"
 #include "platform/win32/SettingsPlaces.h"
 #include "platform/win32/WideText.h"
@@ -64,16 +66,23 @@ void Win32Desktop::open(const std::string& target) {
   ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-bool Win32Desktop::writeRunEntry(const std::string& name, const std::string& programFile) {
-  return writeRunValue(name, programFile);
+// A Run value is a command without a directory: it names the program file that runs now,
+// which finds its melody base beside itself when the session starts it.
+bool Win32Desktop::writeRunEntry(const std::string& name, const std::string& /*startDirectory*/) {
+  return writeRunValue(name, programFilePath());
 }
 
 bool Win32Desktop::removeRunEntry(const std::string& name) {
   return removeRunValue(name);
 }
 
-bool Win32Desktop::runEntryExists(const std::string& name, const std::string& programFile) const {
-  return runValueExists(name, programFile);
+bool Win32Desktop::runEntryExists(const std::string& name,
+                                  const std::string& /*startDirectory*/) const {
+  return runValueExists(name, programFilePath());
+}
+
+void Win32Desktop::sayLine(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 std::string Win32Desktop::settingsDirectory(const std::string& programDirectory, bool forSaving) {

@@ -13,9 +13,10 @@ class Win32Desktop final : public platform::Desktop {
   // Windows honours both: there is no note.
   std::string stackingNote() const override { return {}; }
   void open(const std::string& target) override;
-  bool writeRunEntry(const std::string& name, const std::string& programFile) override;
+  bool writeRunEntry(const std::string& name, const std::string& startDirectory) override;
   bool removeRunEntry(const std::string& name) override;
-  bool runEntryExists(const std::string& name, const std::string& programFile) const override;
+  bool runEntryExists(const std::string& name, const std::string& startDirectory) const override;
+  void sayLine(const std::string& line) override;
   std::string settingsDirectory(const std::string& programDirectory, bool forSaving) override;
   std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                            bool forSaving) override;

@@ -117,9 +117,10 @@ TEST_F(Options, AutostartTickedWritesTheEntryAndClearedRemovesIt) {
   box("Автозагрузка будильника").toggle();
   ASSERT_EQ(test.desktop.runEntryWrites.size(), 1u);
   EXPECT_EQ(test.desktop.runEntryWrites[0].name, "Zelmob.exe");
-  EXPECT_EQ(test.desktop.runEntryWrites[0].programFile, "/opt/zelmo/Zelmo.exe");
-  EXPECT_TRUE(test.desktop.runEntryExists("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  EXPECT_EQ(test.desktop.runEntryWrites[0].entry.programFile, "/opt/zelmo/zelmo");
+  EXPECT_TRUE(box("Автозагрузка будильника").checked);
   box("Автозагрузка будильника").toggle();
+  EXPECT_FALSE(box("Автозагрузка будильника").checked);
   EXPECT_EQ(test.desktop.runEntryWrites.size(), 1u);
   EXPECT_EQ(test.desktop.runEntryRemovals, std::vector<std::string>{"Zelmob.exe"});
   EXPECT_TRUE(test.desktop.runEntries.empty());
@@ -128,7 +129,7 @@ TEST_F(Options, AutostartTickedWritesTheEntryAndClearedRemovesIt) {
 
 // At start the box shows the entry of this program, ticked without writing it again.
 TEST_F(Options, AutostartBoxStartsTickedForAnEntryOfThisProgram) {
-  test.desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  test.desktop.runEntries["Zelmob.exe"] = {"/opt/zelmo/zelmo", ""};
   run();
   EXPECT_TRUE(box("Автозагрузка будильника").checked);
   EXPECT_TRUE(test.desktop.runEntryWrites.empty());
@@ -136,12 +137,41 @@ TEST_F(Options, AutostartBoxStartsTickedForAnEntryOfThisProgram) {
 }
 
 TEST_F(Options, AutostartBoxStartsClearedForAnEntryOfAnotherCopy) {
-  test.desktop.runEntries["Zelmob.exe"] = "/elsewhere/Zelmo.exe";
+  test.desktop.runEntries["Zelmob.exe"] = {"/elsewhere/zelmo", ""};
   run();
   EXPECT_FALSE(box("Автозагрузка будильника").checked);
   EXPECT_TRUE(test.desktop.runEntryRemovals.empty());
 }
 
+// The session starts the program where this run read its melodies, so that it reads the
+// same ones; an installed base, or none, is read from anywhere.
+TEST_F(Options, TheAutostartEntryStartsTheProgramWhereItsMelodyBaseWasRead) {
+  struct Case {
+    const char* base;
+    const char* startDirectory;
+  } cases[] = {
+      {"Speaker.txt", "."},
+      {"/opt/zelmo/Speaker.txt", "/opt/zelmo/"},
+      {"/usr/share/zelmo/Speaker.txt", ""},
+      {nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base ? c.base : "none");
+    zelmo::testing::TestPlatform platform;
+    platform.desktop.sharedDataDirectoriesValue = {"/usr/share/zelmo/"};
+    if (c.base) platform.memoryFiles.files[c.base] = "1 гимн=C,100\r\n";
+    AlarmWindow window(platform.platform());
+    window.start();
+    platform.windows.find(ControlType::CheckBox, "Автозагрузка будильника")->toggle();
+    ASSERT_EQ(platform.desktop.runEntryWrites.size(), 1u);
+    EXPECT_EQ(platform.desktop.runEntryWrites[0].entry,
+              (zelmo::testing::TestDesktop::RunEntry{"/opt/zelmo/zelmo", c.startDirectory}));
+    EXPECT_TRUE(platform.windows.find(ControlType::CheckBox, "Автозагрузка будильника")->checked);
+  }
+}
+
+// The box then shows what the session will do: clear after a write that failed, ticked after
+// a removal that failed.
 TEST_F(Options, AnAutostartEntryThatCannotBeWrittenOrRemovedShowsOneErrorBoxPerChange) {
   test.desktop.runEntryWritable = false;
   test.desktop.runEntryRemovable = false;
@@ -152,9 +182,13 @@ TEST_F(Options, AnAutostartEntryThatCannotBeWrittenOrRemovedShowsOneErrorBoxPerC
     ++ticksDuringTheBox;
   };
   box("Автозагрузка будильника").toggle();
-  // Cleared, with an entry that stays behind.
-  test.desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  EXPECT_FALSE(box("Автозагрузка будильника").checked) << "no entry was written";
+  EXPECT_TRUE(test.desktop.runEntries.empty());
+  // Ticked with an entry written, then cleared with an entry that stays behind.
+  test.desktop.runEntryWritable = true;
   box("Автозагрузка будильника").toggle();
+  box("Автозагрузка будильника").toggle();
+  EXPECT_TRUE(box("Автозагрузка будильника").checked) << "the entry stayed";
   ASSERT_EQ(test.windows.boxes().size(), 2u);
   for (const auto& shown : test.windows.boxes()) {
     EXPECT_TRUE(shown.ownedByMainWindow);

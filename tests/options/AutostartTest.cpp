@@ -1,7 +1,9 @@
 // Start with the system: the block that writes the Run entry, and the Linux entry itself,
-// an XDG autostart file whose Exec line names the program beside the portable code's program file.
+// an XDG autostart file whose Exec line names the program that runs and whose directory is
+// the one the program is to start in.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,8 +38,8 @@ class XdgAutostartTest : public ::testing::Test {
   ScopedEnvironment home{"HOME"};
 };
 
-TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+TEST_F(XdgAutostartTest, WritesOneEntryNamingTheProgram) {
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", ""));
   const std::string expected =
       "[Desktop Entry]\n"
       "Type=Application\n"
@@ -50,30 +52,50 @@ TEST_F(XdgAutostartTest, WritesOneEntryNamingTheLinuxProgram) {
       "X-GNOME-Autostart-enabled=true\n";
   EXPECT_EQ(readNative(entryFile()), expected);
   // Written again on every call, and still one entry.
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", ""));
   EXPECT_EQ(readNative(entryFile()), expected);
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/usr/bin/Zelmo.exe"));
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/usr/bin/zelmo", ""));
   EXPECT_EQ(execLine(*readNative(entryFile())), "/usr/bin/zelmo");
   EXPECT_EQ(TempDirectory::entries(dir / "config/autostart"),
             std::set<std::string>{"zelmob.desktop"});
 }
 
-// The launchers that read an entry agree on plain paths only (GLib and systemd's autostart
-// generator unescape Exec differently, and systemd's units do not read back a working
-// directory that is not plain): any other program is started by the shell, from a command
-// of plain ASCII without a character either launcher takes differently, which goes into
-// the program's directory itself.
-TEST_F(XdgAutostartTest, OnlyPlainPathsAreNamedDirectly) {
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo-1.2/my_apps/Zelmo.exe"));
-  const std::string plain = *readNative(entryFile());
-  EXPECT_EQ(execLine(plain), "/opt/zelmo-1.2/my_apps/zelmo");
-  EXPECT_NE(plain.find("\nPath=/opt/zelmo-1.2/my_apps\n"), std::string::npos) << plain;
+// A path of letters, digits, blanks and punctuation that GLib's launcher and systemd's
+// autostart generator both read alike in double quotes is named directly, quoted where it
+// must be, with its directory in the Path key.
+TEST_F(XdgAutostartTest, APathBothLaunchersReadAlikeIsNamedDirectly) {
+  struct Case {
+    const char* directory;
+    const char* exec;  // the Exec line
+  } cases[] = {
+      {"/opt/zelmo-1.2/my_apps", "/opt/zelmo-1.2/my_apps/zelmo"},
+      {"/home/u/my alarm", "\"/home/u/my alarm/zelmo\""},
+      {"/opt/(x86); & <more>|~*?#", "\"/opt/(x86); & <more>|~*?#/zelmo\""},
+      {"/opt/a=b@c[d]{e}!^+,:", "/opt/a=b@c[d]{e}!^+,:/zelmo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    ASSERT_TRUE(
+        posix::writeXdgAutostartEntry("Zelmob.exe", std::string(c.directory) + "/zelmo", ""));
+    const std::string entry = *readNative(entryFile());
+    EXPECT_EQ(execLine(entry), c.exec);
+    const auto arguments = execArguments(execLine(entry));
+    ASSERT_TRUE(arguments) << entry;
+    EXPECT_EQ(*arguments, std::vector<std::string>{std::string(c.directory) + "/zelmo"});
+    EXPECT_NE(entry.find(std::string("\nPath=") + c.directory + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find(std::string("\nTryExec=") + c.directory + "/zelmo\n"), std::string::npos)
+        << entry;
+  }
+}
 
-  for (const char* directory : {"/opt/my apps/", "/opt/100%/", "/opt/50%f/", "/opt/back\\slash/",
-                                "/opt/a\"b$c`d/", "/opt/it's (x86); & <more>|~*?#/",
-                                "/opt/tab\there/", "/opt/new\nline/", "/opt/Будильник/"}) {
+// Any other program is started by the shell, from a command of plain ASCII without a
+// character either launcher takes differently, which goes into the directory itself.
+TEST_F(XdgAutostartTest, OtherPathsAreStartedByTheShellThatGoesIntoTheDirectory) {
+  for (const char* directory :
+       {"/opt/100%/", "/opt/50%f/", "/opt/back\\slash/", "/opt/a\"b$c`d/", "/opt/tab\there/",
+        "/opt/new\nline/", "/opt/Будильник/", "/opt/trailing /", "/opt/it's/"}) {
     SCOPED_TRACE(directory);
-    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", std::string(directory) + "Zelmo.exe"));
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", std::string(directory) + "zelmo", ""));
     const std::string entry = *readNative(entryFile());
     const auto arguments = execArguments(execLine(entry));
     ASSERT_TRUE(arguments) << entry;
@@ -94,28 +116,57 @@ TEST_F(XdgAutostartTest, OnlyPlainPathsAreNamedDirectly) {
   }
 }
 
-// Started in the program's directory, so that it finds what lies beside it.
-TEST_F(XdgAutostartTest, TheEntryStartsAPlainProgramInItsDirectory) {
+// Started where it is asked to start: the program's own directory by default, the current
+// one for ".", any other as given.
+TEST_F(XdgAutostartTest, TheEntryStartsTheProgramInTheDirectoryAskedFor) {
+  char* here = ::getcwd(nullptr, 0);
+  ASSERT_NE(here, nullptr);
+  const std::string current = here;
+  std::free(here);
   struct Case {
     const char* programFile;
-    const char* path;  // the Path line
+    const char* startDirectory;
+    std::string path;  // the Path line
   } cases[] = {
-      {"/opt/zelmo/Zelmo.exe", "Path=/opt/zelmo"},
-      {"/Zelmo.exe", "Path=/"},
+      {"/opt/zelmo/zelmo", "", "Path=/opt/zelmo"},
+      {"/zelmo", "", "Path=/"},
+      {"/opt/zelmo/zelmo", "/home/u/alarm/", "Path=/home/u/alarm"},
+      {"/opt/zelmo/zelmo", "/home/u/my alarm", "Path=/home/u/my alarm"},
+      {"/opt/zelmo/zelmo", "/", "Path=/"},
+      {"/opt/zelmo/zelmo", ".", "Path=" + current},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.programFile);
-    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", c.programFile));
+    SCOPED_TRACE(c.startDirectory);
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", c.programFile, c.startDirectory));
     const std::string entry = *readNative(entryFile());
-    EXPECT_NE(entry.find(std::string("\n") + c.path + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\n" + c.path + "\n"), std::string::npos) << entry;
+    EXPECT_TRUE(posix::xdgAutostartEntryExists("Zelmob.exe", c.programFile, c.startDirectory));
   }
+  // A directory the launchers do not read alike is gone into by the shell.
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", "/home/u/100%"));
+  const std::string entry = *readNative(entryFile());
+  EXPECT_EQ((*execArguments(execLine(entry)))[0], "/bin/sh") << entry;
+  EXPECT_EQ(entry.find("\nPath="), std::string::npos) << entry;
+  EXPECT_TRUE(posix::xdgAutostartEntryExists("Zelmob.exe", "/opt/zelmo/zelmo", "/home/u/100%"));
+  EXPECT_FALSE(posix::xdgAutostartEntryExists("Zelmob.exe", "/opt/zelmo/zelmo", "/home/u/50%"));
+  EXPECT_FALSE(posix::xdgAutostartEntryExists("Zelmob.exe", "/opt/zelmo/zelmo", ""));
 }
 
-TEST_F(XdgAutostartTest, OtherProgramFilesAreNamedAsGiven) {
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/other"));
-  EXPECT_EQ(execLine(*readNative(entryFile())), "/opt/zelmo/other");
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/NotZelmo.exe"));
-  EXPECT_EQ(execLine(*readNative(entryFile())), "/opt/NotZelmo.exe");
+// An entry is read from wherever the session starts: one that cannot name the program or
+// its directory by an absolute path is not written, and none counts for such a program.
+TEST_F(XdgAutostartTest, NoEntryNamesTheProgramOrItsDirectoryByARelativePath) {
+  struct Case {
+    const char* programFile;
+    const char* startDirectory;
+  } cases[] = {
+      {"./zelmo", ""}, {"zelmo", ""}, {"", ""}, {"./zelmo", "."}, {"/opt/zelmo/zelmo", "run/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.programFile) + " in " + c.startDirectory);
+    EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", c.programFile, c.startDirectory));
+    EXPECT_FALSE(readNative(entryFile()));
+    EXPECT_FALSE(posix::xdgAutostartEntryExists("Zelmob.exe", c.programFile, c.startDirectory));
+  }
 }
 
 TEST_F(XdgAutostartTest, WithoutXdgConfigHomeTheHomeConfigDirectoryIsUsed) {
@@ -124,23 +175,23 @@ TEST_F(XdgAutostartTest, WithoutXdgConfigHomeTheHomeConfigDirectoryIsUsed) {
   for (const char* ignored : {"", "relative/config"}) {
     SCOPED_TRACE(ignored);
     config.set(ignored);
-    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+    ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", ""));
     EXPECT_TRUE(readNative(dir / "home/.config/autostart/zelmob.desktop"));
   }
   config.unset();
-  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  ASSERT_TRUE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", ""));
 }
 
 TEST_F(XdgAutostartTest, AnUnwritableLocationIsReported) {
   writeNative(dir / "file", "");
   config.set(dir / "file/config");  // beneath a file: no directory can be made there
-  EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", ""));
 
   config.set(dir / "config");
   std::filesystem::create_directories(dir / "config/autostart");
   if (!dir.makeUnwritable(dir / "config/autostart"))
     GTEST_SKIP() << "no way to make a directory unwritable here";
-  EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/Zelmo.exe"));
+  EXPECT_FALSE(posix::writeXdgAutostartEntry("Zelmob.exe", "/opt/zelmo/zelmo", ""));
   EXPECT_TRUE(TempDirectory::entries(dir / "config/autostart").empty());
 }
 
@@ -152,29 +203,32 @@ class AutostartBlockTest : public ::testing::Test {
   StartWithSystem autostart{desktop, [&](const std::string& text) { boxes.push_back(text); }};
 };
 
-TEST_F(AutostartBlockTest, TickingWritesZelmoExeInTheProgramDirectoryAndClearingRemovesIt) {
+// The desktop names the program that runs; the block says where it is to start.
+TEST_F(AutostartBlockTest, TickingWritesTheEntryWhereTheProgramStartsAndClearingRemovesIt) {
   struct Case {
     const char* programPath;
-    const char* programFile;
+    const char* startDirectory;
   } cases[] = {
-      {"C:\\Alarm\\zelmob.exe", "C:\\Alarm\\Zelmo.exe"},
-      {"C:\\Program Files\\Будильник\\Zelmob.exe", "C:\\Program Files\\Будильник\\Zelmo.exe"},
-      {"/opt/my apps/zelmo", "/opt/my apps/Zelmo.exe"},
-      {"zelmo", "Zelmo.exe"},
+      {"C:\\Alarm\\Alarm.exe", ""},
+      {"C:\\Program Files\\Будильник\\Будильник.exe", "."},
+      {"/opt/my apps/zelmo", "/home/u/alarm/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.programPath);
     desktop.programPathValue = c.programPath;
     desktop.runEntryWrites.clear();
+    autostart.startIn(c.startDirectory);
     autostart.set(true);
     ASSERT_EQ(desktop.runEntryWrites.size(), 1u);
     EXPECT_EQ(desktop.runEntryWrites[0].name, "Zelmob.exe");
-    EXPECT_EQ(desktop.runEntryWrites[0].programFile, c.programFile);
-    EXPECT_TRUE(desktop.runEntryExists("Zelmob.exe", c.programFile));
+    EXPECT_EQ(desktop.runEntryWrites[0].entry.programFile, c.programPath);
+    EXPECT_EQ(desktop.runEntryWrites[0].entry.startDirectory, c.startDirectory);
+    EXPECT_TRUE(autostart.isSet());
     autostart.set(false);
     EXPECT_EQ(desktop.runEntryWrites.size(), 1u) << "clearing writes no entry";
     EXPECT_EQ(desktop.runEntryRemovals.back(), "Zelmob.exe");
     EXPECT_TRUE(desktop.runEntries.empty());
+    EXPECT_FALSE(autostart.isSet());
   }
   EXPECT_TRUE(boxes.empty());
 }
@@ -192,20 +246,24 @@ TEST_F(AutostartBlockTest, EachFailedWriteOrRemovalShowsTheErrorBoxOnce) {
   desktop.runEntryRemovable = false;
   autostart.set(false);
   EXPECT_TRUE(boxes.empty());
-  desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  desktop.runEntries["Zelmob.exe"] = {"/opt/zelmo/zelmo", ""};
   autostart.set(false);
   EXPECT_EQ(boxes, std::vector<std::string>{kWriteFailed});
 }
 
-// At start the box shows whether the session starts this very program.
-TEST_F(AutostartBlockTest, IsSetWhenAnEntryStartsThisProgram) {
+// At start the box shows whether the session starts this very program where this run
+// would start it.
+TEST_F(AutostartBlockTest, IsSetWhenAnEntryStartsThisProgramWhereItWouldStart) {
   desktop.programPathValue = "/opt/zelmo/zelmo";
+  autostart.startIn(".");
   std::vector<bool> present{autostart.isSet()};
-  desktop.runEntries["Zelmob.exe"] = "/elsewhere/Zelmo.exe";
+  desktop.runEntries["Zelmob.exe"] = {"/elsewhere/zelmo", "."};
   present.push_back(autostart.isSet());
-  desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  desktop.runEntries["Zelmob.exe"] = {"/opt/zelmo/zelmo", ""};
   present.push_back(autostart.isSet());
-  EXPECT_EQ(present, (std::vector<bool>{false, false, true}));
+  desktop.runEntries["Zelmob.exe"] = {"/opt/zelmo/zelmo", "."};
+  present.push_back(autostart.isSet());
+  EXPECT_EQ(present, (std::vector<bool>{false, false, false, true}));
   EXPECT_TRUE(desktop.runEntryWrites.empty());
   EXPECT_TRUE(boxes.empty());
 }
@@ -213,14 +271,14 @@ TEST_F(AutostartBlockTest, IsSetWhenAnEntryStartsThisProgram) {
 // The block writing the real Linux entry, as the desktop backend does.
 class XdgDesktop : public testing::TestDesktop {
  public:
-  bool writeRunEntry(const std::string& name, const std::string& programFile) override {
-    return posix::writeXdgAutostartEntry(name, programFile);
+  bool writeRunEntry(const std::string& name, const std::string& startDirectory) override {
+    return posix::writeXdgAutostartEntry(name, programPathValue, startDirectory);
   }
   bool removeRunEntry(const std::string& name) override {
     return posix::removeXdgAutostartEntry(name);
   }
-  bool runEntryExists(const std::string& name, const std::string& programFile) const override {
-    return posix::xdgAutostartEntryExists(name, programFile);
+  bool runEntryExists(const std::string& name, const std::string& startDirectory) const override {
+    return posix::xdgAutostartEntryExists(name, programPathValue, startDirectory);
   }
 };
 

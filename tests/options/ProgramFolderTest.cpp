@@ -135,7 +135,7 @@ TEST_P(ProgramFolderTest, TheAutostartEntryStartsTheRealProgram) {
   ASSERT_EQ(::chmod((folder + "/zelmo").c_str(), 0755), 0);
 
   ASSERT_TRUE(
-      posix::writeXdgAutostartEntry("Zelmob.exe", programDirectory(programPath()) + "Zelmo.exe"));
+      posix::writeXdgAutostartEntry("Zelmob.exe", programDirectory(programPath()) + "zelmo", ""));
   const std::optional<std::string> entry = readNative(dir / "config/autostart/zelmob.desktop");
   ASSERT_TRUE(entry);
   EXPECT_TRUE(text::isUtf8(*entry)) << "a desktop entry is UTF-8 text";

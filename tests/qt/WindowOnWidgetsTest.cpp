@@ -80,7 +80,8 @@ TEST_F(WindowOnWidgets, TheMelodyListIsNamedAndTheAutostartBoxTellsTheTruthAtSta
   EXPECT_FALSE(box->isChecked());
 
   alarmWindow.reset();
-  test.desktop.runEntries["Zelmob.exe"] = "/opt/zelmo/Zelmo.exe";
+  // The melody base lies in the current directory: the session starts the program there.
+  test.desktop.runEntries["Zelmob.exe"] = {"/opt/zelmo/zelmo", "."};
   alarmWindow = std::make_unique<AlarmWindow>(bundle);
   alarmWindow->start();
   window = findWindow();
@@ -92,7 +93,9 @@ TEST_F(WindowOnWidgets, TheMelodyListIsNamedAndTheAutostartBoxTellsTheTruthAtSta
   click(box);
   EXPECT_TRUE(test.desktop.runEntries.empty());
   click(box);
-  EXPECT_EQ(test.desktop.runEntries["Zelmob.exe"], "/opt/zelmo/Zelmo.exe");
+  EXPECT_EQ(test.desktop.runEntries["Zelmob.exe"],
+            (zelmo::testing::TestDesktop::RunEntry{"/opt/zelmo/zelmo", "."}));
+  EXPECT_TRUE(box->isChecked());
 }
 
 TEST_F(WindowOnWidgets, StartAndStopClicksReachTheAlarm) {

@@ -180,13 +180,15 @@ else
   MEMORY_LIMIT=2000000
   run_in "$RUN/huge-run" "$RUN/huge/zelmo" "3 GB files, 2 GB of memory"
   MEMORY_LIMIT=""
-  # The melody base is refused at start; the settings file at closing, which leaves it whole.
+  # The melody base is refused at start, and with it the only one: the places looked in are
+  # named; the settings file is refused at closing, which leaves it whole.
   base=$(grep -c "Speaker.txt is not read: it is larger than 16 MB$" "$RUN/zelmo.log")
+  none=$(grep -c "^zelmo: no melody base Speaker.txt was found; looked in " "$RUN/zelmo.log")
   settings=$(grep -c "the settings of this run are not saved: $RUN/huge/zelmo.ft: it was not read (it is larger than 16 MB)$" "$RUN/zelmo.log")
   lines=$(wc -l <"$RUN/zelmo.log")
   check "3 GB files: the settings file is left as it was" \
     test "$(stat -c %s "$RUN/huge/zelmo.ft")" = 3221225472 -a "$(head -c 65536 "$RUN/huge/zelmo.ft" | tr -d '\0' | wc -c)" = 0
-  if [ "$base" = 1 ] && [ "$settings" = 1 ] && [ "$lines" = 2 ]; then
+  if [ "$base" = 1 ] && [ "$none" = 1 ] && [ "$settings" = 1 ] && [ "$lines" = 3 ]; then
     pass "3 GB files: one line for each refused file"
   else
     fail "3 GB files: one line for each refused file (it said:)"

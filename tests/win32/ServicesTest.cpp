@@ -17,6 +17,7 @@
 #include "platform/win32/SettingsPlaces.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Clock.h"
+#include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Timers.h"
 #include "platform/win32/WinApi.h"
@@ -314,6 +315,30 @@ TEST(RunKey, RemovedFromEveryKeyAndFoundOnlyForThisProgram) {
   EXPECT_EQ(runValue(machine.get()), L"(none)");
   EXPECT_EQ(runValue(user.get()), L"(none)");
   EXPECT_FALSE(runValueExistsUnder({machine.get(), user.get()}, "Zelmob.exe", program));
+}
+
+// The desktop names the program file that runs, whatever it is called; a value naming
+// another file beside it, such as the program's usual name, is not this program's.
+TEST(RunKey, TheDesktopNamesTheRunningProgramFile) {
+  constexpr const char* kName = "ZelmobTest.exe";
+  const std::string running = programFilePath();
+  ASSERT_NE(running.find("zelmo_win32_tests"), std::string::npos) << running;
+  Win32Desktop desktop;
+  ASSERT_TRUE(desktop.writeRunEntry(kName, "."));
+  const std::wstring valueName = toWide(kName);
+  wchar_t data[1024] = {};
+  DWORD size = sizeof data;
+  ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                         valueName.c_str(), RRF_RT_REG_SZ, nullptr, data, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(data), toWide(runCommand(running)));
+  EXPECT_TRUE(desktop.runEntryExists(kName, "."));
+
+  const std::string beside = running.substr(0, running.find_last_of('\\') + 1) + "Zelmo.exe";
+  ASSERT_TRUE(writeRunValue(kName, beside));
+  EXPECT_FALSE(desktop.runEntryExists(kName, "."));
+  EXPECT_TRUE(desktop.removeRunEntry(kName));
+  EXPECT_FALSE(runValueExists(kName, beside));
 }
 
 TEST(RunKey, TheSystemsRunKeysTakeTheValueAway) {
