@@ -1,6 +1,7 @@
 #include "core/TimeLine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -9,16 +10,6 @@ namespace zelmo {
 namespace {
 
 constexpr int64_t kDayMs = 86400000;
-
-// Days since 1970-01-01 of a civil date of the proleptic Gregorian calendar.
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
 
 // The first instant in (from, to] whose offset is that of to, when from's is another: the
 // moment the clock was changed.
@@ -36,28 +27,25 @@ int64_t changeBetween(int64_t from, int64_t to, const ZoneRules& offsetAt) {
 
 }  // namespace
 
+// Local times as milliseconds since 1970-01-01 on the proleptic Gregorian calendar, and back.
 int64_t localMs(const LocalTime& t) {
-  const int64_t days =
-      daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
-  return days * kDayMs + t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL +
-         t.millisecond;
+  using namespace std::chrono;
+  const sys_days date{year{t.year} / month{static_cast<unsigned>(t.month)} /
+                      day{static_cast<unsigned>(t.day)}};
+  return int64_t{date.time_since_epoch().count()} * kDayMs + t.hour * 3600000LL +
+         t.minute * 60000LL + t.second * 1000LL + t.millisecond;
 }
 
 LocalTime localTimeOfMs(int64_t ms) {
-  const int64_t days = ms >= 0 ? ms / kDayMs : (ms - (kDayMs - 1)) / kDayMs;
-  const int64_t rest = ms - days * kDayMs;
-  const int64_t z = days + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  using namespace std::chrono;
+  const sys_time<milliseconds> moment{milliseconds{ms}};
+  const sys_days date = floor<days>(moment);
+  const year_month_day civil{date};
+  const int64_t rest = (moment - date).count();
   LocalTime t;
-  t.year = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (m <= 2));
-  t.month = static_cast<int>(m);
-  t.day = static_cast<int>(d);
+  t.year = static_cast<int>(civil.year());
+  t.month = static_cast<int>(static_cast<unsigned>(civil.month()));
+  t.day = static_cast<int>(static_cast<unsigned>(civil.day()));
   t.hour = static_cast<int>(rest / 3600000);
   t.minute = static_cast<int>(rest / 60000 % 60);
   t.second = static_cast<int>(rest / 1000 % 60);

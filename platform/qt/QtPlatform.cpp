@@ -52,8 +52,8 @@ void prepareApplication() {
 struct QtPlatform::Parts {
   // Before the toolkit starts: its accessibility bridge, its theme and the wake-up alarm all
   // connect to the session bus, and a bus that never answers would hold them, and with them
-  // the window, for ever. A member type, as a type of this file alone would give the parts
-  // no linkage of their own where the files are compiled as one.
+  // the window, for ever. A type of the parts: one of this file alone would leave them
+  // without linkage in a build that compiles several files as one.
   struct MuteBusCheck {
     MuteBusCheck() { posix::keepOffAMuteSessionBus(kBusAnswerDeadlineMs); }
   };

@@ -153,15 +153,11 @@ fi
 
 size_at_stop=$(size_of "$RUN/sound.raw")
 click "СТОП" 311 103 95 15
-capture_ended() { ! alive "$CAPTURE_PID"; }
-if wait_for 20 capture_ended; then
-  wait "$CAPTURE_PID"
-  capture_status=$?
-  CAPTURE_PID=""
-  if [ "$capture_status" -eq 0 ]; then
+if ended_within 20 CAPTURE_PID; then
+  if [ "$STATUS" -eq 0 ]; then
     pass "\"СТОП\" ends the sound: the player closed the PCM and no more audio is written"
   else
-    fail "the capture of the sound ended cleanly (exit $capture_status)"
+    fail "the capture of the sound ended cleanly (exit $STATUS)"
     cat "$RUN/capture.log"
   fi
 else
@@ -235,21 +231,10 @@ fi
 
 # --- Closing: the settings beside the program -----------------------------------------------
 
-if "$CLOSE_REQUEST" "$WINDOW_NAME"; then
-  pass "the close request was sent to \"$WINDOW_NAME\""
-else
-  fail "the close request was sent to \"$WINDOW_NAME\""
-fi
-program_ended() { ! alive "$ZELMO_PID"; }
-if wait_for 20 program_ended; then
-  wait "$ZELMO_PID"
-  status=$?
-  ZELMO_PID=""
-  if [ "$status" -eq 0 ]; then
-    pass "the program exits with code 0 when its window is closed"
-  else
-    fail "the program exits with code 0 when its window is closed (code $status)"
-  fi
+check "the close request was sent to \"$WINDOW_NAME\"" "$CLOSE_REQUEST" "$WINDOW_NAME"
+if ended_within 20 ZELMO_PID; then
+  check "the program exits with code 0 when its window is closed (code $STATUS)" \
+    [ "$STATUS" -eq 0 ]
 else
   fail "the program exits when its window is closed (still running 20 s later)"
 fi

@@ -121,14 +121,9 @@ start_zelmo() {
 ZELMO_STATUS=""
 close_and_wait() {
   check "the close request was sent to \"$WINDOW_NAME\"" "$1" "$WINDOW_NAME"
-  program_ended() { ! alive "$ZELMO_PID"; }
   ZELMO_STATUS=""
-  if wait_for "$2" program_ended; then
-    wait "$ZELMO_PID"
-    # shellcheck disable=SC2034 # for the scripts that source this
-    ZELMO_STATUS=$?
-    ZELMO_PID=""
-  fi
+  # shellcheck disable=SC2034 # for the scripts that source this
+  if ended_within "$2" ZELMO_PID; then ZELMO_STATUS=$STATUS; fi
 }
 
 # The settings the program writes when none was chosen: "[save]", "мелодия=4",

@@ -94,6 +94,21 @@ stop_process() {
   wait "$1" 2>/dev/null
 }
 
+# ended_within <seconds> <variable>: true once the process whose id the variable holds has
+# ended, with its exit code in STATUS and the variable emptied; false when it still runs
+# after the bound.
+STATUS=""
+ended_within() {
+  waited=""
+  eval "waited=\${$2:-}"
+  process_ended() { ! alive "$waited"; }
+  wait_for "$1" process_ended || return 1
+  wait "$waited"
+  # shellcheck disable=SC2034 # for the scripts that source this
+  STATUS=$?
+  eval "$2=''"
+}
+
 # wait_for <seconds> <command...>: polls the command every 0.1 s until it succeeds.
 wait_for() {
   limit=$(($(date +%s) + $1 + 1))

@@ -84,11 +84,7 @@ fi
 wait "$ZELMO_PID"
 status=$?
 ZELMO_PID=""
-if [ "$status" -eq 0 ]; then
-  pass "\"/ih\" exits 0"
-else
-  fail "\"/ih\" exits 0 (code $status)"
-fi
+check "\"/ih\" exits 0 (code $status)" [ "$status" -eq 0 ]
 check "\"/ih\" writes no zelmo.ft" [ ! -e "$PROGRAM_DIR/zelmo.ft" ]
 
 # --- Start-up: the small window at its place ----------------------------------------------------
@@ -299,16 +295,8 @@ LANG=C "$WINE_RUN" reg delete "$BROWSER_KEY" /v Browsers /f >/dev/null 2>&1
 # --- Closing: the settings beside the program ---------------------------------------------------------
 
 drive close "$TITLE"
-program_ended() { ! alive "$ZELMO_PID"; }
-if wait_for 20 program_ended; then
-  wait "$ZELMO_PID"
-  status=$?
-  ZELMO_PID=""
-  if [ "$status" -eq 0 ]; then
-    pass "WM_CLOSE ends the program with code 0"
-  else
-    fail "WM_CLOSE ends the program with code 0 (code $status)"
-  fi
+if ended_within 20 ZELMO_PID; then
+  check "WM_CLOSE ends the program with code 0 (code $STATUS)" [ "$STATUS" -eq 0 ]
 else
   fail "WM_CLOSE ends the program (still running 20 s later)"
 fi

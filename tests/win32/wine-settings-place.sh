@@ -77,16 +77,8 @@ run_once() {
   shown() { drive window "$TITLE" >/dev/null 2>&1 || ! alive "$ZELMO_PID"; }
   wait_for 30 shown
   drive close "$TITLE" >/dev/null 2>&1
-  program_ended() { ! alive "$ZELMO_PID"; }
-  if wait_for 20 program_ended; then
-    wait "$ZELMO_PID"
-    status=$?
-    ZELMO_PID=""
-    if [ "$status" -eq 0 ]; then
-      pass "$2: closing exits 0"
-    else
-      fail "$2: closing exits 0 (code $status)"
-    fi
+  if ended_within 20 ZELMO_PID; then
+    check "$2: closing exits 0 (code $STATUS)" [ "$STATUS" -eq 0 ]
   else
     fail "$2: closing ends the program (still running 20 s later)"
     stop_process "$ZELMO_PID"
