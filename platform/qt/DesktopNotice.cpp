@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QVariantMap>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -110,7 +111,10 @@ void DesktopNotice::show() {
   const QString server = server_.owner();
   const QString destination = server.isEmpty() ? kService : server;
   // One Notify at a time to a server; one to the name may reach any.
-  if (notifying_.contains(destination) || notifying_.contains(kService)) return;
+  if (std::any_of(notifying_.begin(), notifying_.end(), [&](const Notifying& n) {
+        return n.destination == destination || n.destination == kService;
+      }))
+    return;
   const uint replaces = shown_.server == server ? shown_.id : 0;
   QDBusMessage call =
       QDBusMessage::createMethodCall(destination, kPath, kService, QStringLiteral("Notify"));
@@ -119,13 +123,13 @@ void DesktopNotice::show() {
   call << QStringLiteral("Zelmo") << replaces << QStringLiteral("zelmo")
        << QStringLiteral("Будильник") << body() << QStringList{kStopAction, QStringLiteral("Стоп")}
        << hints << kNeverExpires;
-  notifying_ << destination;
   const bool silent = silent_;
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kNoDeadline), &notifyCalls_);
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &notifyCalls_,
-                   [this, destination, silent](QDBusPendingCallWatcher* w) {
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kNoDeadline), &calls_);
+  notifying_.push_back({watcher, destination});
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_,
+                   [this, silent](QDBusPendingCallWatcher* w) {
                      w->deleteLater();
-                     notifying_.removeOne(destination);
+                     notifying_.removeIf([w](const Notifying& n) { return n.watcher == w; });
                      notified(*w, silent);
                    });
 }
@@ -164,19 +168,21 @@ void DesktopNotice::closeAt(const Shown& shown) {
 }
 
 // At the end, with no event loop to hand the answers over: a Notify answered within the
-// bound is taken back, then every call still due is waited for (each has its timeout).
+// bound has its answer handed over here, and its notice is taken back; then every call
+// still due is waited for (each has its timeout), but for a Notify never answered.
 void DesktopNotice::finishCalls() {
   const QDeadlineTimer deadline(kLastAnswerMs);
-  for (QDBusPendingCallWatcher* watcher :
-       notifyCalls_.findChildren<QDBusPendingCallWatcher*>(Qt::FindDirectChildrenOnly)) {
-    while (!watcher->isFinished() && !deadline.hasExpired()) QThread::msleep(10);
-    const QDBusPendingReply<uint> reply = *watcher;
-    if (watcher->isFinished() && !reply.isError())
-      closeAt({watcher->reply().service(), reply.value()});
+  for (const Notifying& notifying : QList(notifying_)) {
+    QDBusPendingCallWatcher& watcher = *notifying.watcher;
+    while (!watcher.isFinished() && !deadline.hasExpired()) QThread::msleep(10);
+    if (watcher.isFinished()) watcher.waitForFinished();
   }
   for (QDBusPendingCallWatcher* watcher :
-       calls_.findChildren<QDBusPendingCallWatcher*>(Qt::FindDirectChildrenOnly))
-    watcher->waitForFinished();
+       calls_.findChildren<QDBusPendingCallWatcher*>(Qt::FindDirectChildrenOnly)) {
+    const bool unanswered = std::any_of(notifying_.begin(), notifying_.end(),
+                                        [&](const Notifying& n) { return n.watcher == watcher; });
+    if (!unanswered) watcher->waitForFinished();
+  }
 }
 
 QString DesktopNotice::body() const {

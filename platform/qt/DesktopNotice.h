@@ -15,9 +15,9 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -79,14 +79,18 @@ class DesktopNotice final : public QObject, public platform::RingingNotice {
   bool connecting_ = false;
   bool wanted_ = false;          // between the first ringing and the withdrawal
   bool closedByServer_ = false;  // the server (or the user there) closed this ringing's notice
-  QStringList notifying_;        // where the Notify calls not yet answered went
+  // A Notify not yet answered, and where it went: a server, or the service's name.
+  struct Notifying {
+    QDBusPendingCallWatcher* watcher;
+    QString destination;
+  };
+  QList<Notifying> notifying_;
   Shown shown_;
   bool silent_ = false;
   QString melody_;
   LocalTime moment_;
   std::function<void()> onStop_;
-  QObject notifyCalls_;  // owns the watchers of the Notify calls not yet answered
-  QObject calls_;        // and of the other calls
+  QObject calls_;  // owns the watchers of the calls not yet answered
   ServiceOwner server_;
   // Last, so that they are gone first: no thread reaches the rest after them.
   LinkedReceiver players_{*this};  // the player threads that report silence

@@ -7,11 +7,11 @@ namespace zelmo::qt {
 
 namespace {
 
-const QString kBus = QStringLiteral("org.freedesktop.DBus");
-const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
+const QString kDaemon = QStringLiteral("org.freedesktop.DBus");
+const QString kDaemonPath = QStringLiteral("/org/freedesktop/DBus");
 // The bus daemon answers at once; a bus too slow for that leaves the owner unknown until
 // its next change, and no signal counts meanwhile.
-constexpr int kAnswerTimeoutMs = 1000;
+constexpr int kOwnerAnswerMs = 1000;
 
 }  // namespace
 
@@ -22,8 +22,8 @@ ServiceOwner::ServiceOwner(QString service, Changed changed)
 // sender would make the toolkit ask for the owner of that name too, with a call that waits.
 // The sender is checked when the signal comes.
 void ServiceOwner::subscribe(QDBusConnection& bus) {
-  bus.connect(QString(), kBusPath, kBus, QStringLiteral("NameOwnerChanged"), {service_}, QString(),
-              this, SLOT(nameOwnerChanged(QString, QString, QString, QDBusMessage)));
+  bus.connect(QString(), kDaemonPath, kDaemon, QStringLiteral("NameOwnerChanged"), {service_},
+              QString(), this, SLOT(nameOwnerChanged(QString, QString, QString, QDBusMessage)));
 }
 
 // Asked after the subscription, on the same connection: the bus answers and tells the
@@ -31,9 +31,9 @@ void ServiceOwner::subscribe(QDBusConnection& bus) {
 void ServiceOwner::ask(const QDBusConnection& bus) {
   if (!bus.isConnected()) return;
   QDBusMessage call =
-      QDBusMessage::createMethodCall(kBus, kBusPath, kBus, QStringLiteral("GetNameOwner"));
+      QDBusMessage::createMethodCall(kDaemon, kDaemonPath, kDaemon, QStringLiteral("GetNameOwner"));
   call << service_;
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kAnswerTimeoutMs), this);
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kOwnerAnswerMs), this);
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
                    [this](QDBusPendingCallWatcher* w) {
                      w->deleteLater();
@@ -45,7 +45,7 @@ void ServiceOwner::ask(const QDBusConnection& bus) {
 
 void ServiceOwner::nameOwnerChanged(const QString& name, const QString&, const QString& newOwner,
                                     const QDBusMessage& message) {
-  if (message.service() != kBus || name != service_) return;
+  if (message.service() != kDaemon || name != service_) return;
   take(newOwner);
 }
 

@@ -60,9 +60,12 @@ class StandInServer {
   }
   // One of the server's own signals, as when the user chooses an action of the notice:
   // "ActionInvoked 1 stop", "NotificationClosed 1 2".
-  void sends(const char* signal) {
+  // True once the bus has it.
+  bool sends(const char* signal) {
+    const int before = sent_;
     process_.write(signal);
     process_.write("\n");
+    return QTest::qWaitFor([&] { return sent_ > before; }, 10000);
   }
   QString record() const { return calls.join(QLatin1Char('\n')); }
 
@@ -74,6 +77,8 @@ class StandInServer {
       const QString line = QString::fromUtf8(process_.readLine()).trimmed();
       if (line == QLatin1String("ready"))
         ready_ = true;
+      else if (line == QLatin1String("sent"))
+        ++sent_;
       else
         calls << line;
     }
@@ -81,6 +86,7 @@ class StandInServer {
 
   QProcess process_;
   bool ready_ = false;
+  int sent_ = 0;  // signals the bus has from it
 };
 
 enum class Server { StandIn, None, NoBus };
@@ -183,7 +189,7 @@ TEST_F(NoticeOnTheBus, ItsStopActionStopsTheMelodyAndTheAlarmAsStopDoes) {
   ring();
   settle();
   ASSERT_TRUE(test->tones.waitForRecords(1));
-  standIn->sends("ActionInvoked 1 stop");
+  ASSERT_TRUE(standIn->sends("ActionInvoked 1 stop"));
   ASSERT_TRUE(standIn->recorded(2));
   EXPECT_EQ(standIn->calls[1], QStringLiteral("CloseNotification(u) 1"));
   EXPECT_FALSE(test->windows.mainWindow()->wantsAttention);
@@ -210,8 +216,8 @@ TEST_F(NoticeOnTheBus, AnotherNoticesActionOrAnotherActionDoesNothing) {
   build(Server::StandIn);
   ring();
   settle();
-  standIn->sends("ActionInvoked 7 stop");
-  standIn->sends("ActionInvoked 1 default");
+  ASSERT_TRUE(standIn->sends("ActionInvoked 7 stop"));
+  ASSERT_TRUE(standIn->sends("ActionInvoked 1 default"));
   settle();
   EXPECT_TRUE(rings());
   EXPECT_EQ(standIn->calls.size(), 1);
@@ -341,7 +347,7 @@ TEST_P(RestartedServer, IsShownTheNoticeAgainAndStopTakesBackItsOwn) {
   EXPECT_TRUE(shown.contains(QStringLiteral(" [stop, Стоп] "))) << shown.toStdString();
   settle();
   // Its own action stops the alarm as the first one's did.
-  next.sends("ActionInvoked 100 stop");
+  ASSERT_TRUE(next.sends("ActionInvoked 100 stop"));
   ASSERT_TRUE(next.recorded(2)) << next.record().toStdString();
   EXPECT_EQ(next.calls[1], QStringLiteral("CloseNotification(u) 100"));
   EXPECT_TRUE(stopped());
@@ -359,7 +365,7 @@ TEST_F(NoticeOnTheBus, ANoticeDismissedByTheUserIsNotShownAgainWhileItRings) {
   build(Server::StandIn);
   ring();
   settle();
-  standIn->sends("NotificationClosed 1 2");
+  ASSERT_TRUE(standIn->sends("NotificationClosed 1 2"));
   settle();
   test->clock.advance(3000);
   click("СТОП");

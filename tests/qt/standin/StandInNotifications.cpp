@@ -11,7 +11,7 @@
 // or paused server does, and "first=<n>" makes its ids start at n, as a server restarted
 // may. A line on its standard input sends one of its signals from its own
 // connection, as the user's choices on the desktop do: "ActionInvoked <id> <action>" or
-// "NotificationClosed <id> <reason>".
+// "NotificationClosed <id> <reason>"; it prints "sent" once the bus has it.
 
 #include <unistd.h>
 
@@ -86,6 +86,11 @@ void sendSignal(QDBusConnection& bus, const std::string& line) {
   else
     message << words[1].toUInt() << words[2].toUInt();
   bus.send(message);
+  bus.call(QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+  std::printf("sent\n");
+  std::fflush(stdout);
 }
 
 }  // namespace
