@@ -7,8 +7,8 @@
 #   daemon's unique name, seen on the bus; none to the one gone);
 # - paused (SIGSTOP) from before the ringing until 3.5 s into it, "СТОП" clicked meanwhile:
 #   once woken it shows the notice it was asked for, and the notice is taken back at once;
-# - paused the same way, and the program closed meanwhile: the program ends once the daemon
-#   has answered, and the notice is taken back.
+# - paused the same way, and the program closed meanwhile: the window is gone at once, the
+#   program ends once the daemon has answered, and the notice is taken back.
 #
 # usage: notice-daemon.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
 #
@@ -155,9 +155,14 @@ paused_ringing() {
   sleep 1.5
   case $1 in
     stop) stop_ringing ;;
-    close) "$CLOSE_REQUEST" "$WINDOW_NAME" || fail "the close request was sent" ;;
+    close)
+      "$CLOSE_REQUEST" "$WINDOW_NAME" || fail "the close request was sent"
+      window_gone() { [ -z "$(xdotool search --onlyvisible --name "$WINDOW_PATTERN" 2>/dev/null)" ]; }
+      check "the window is gone at once, though dunst has not answered" wait_for 1 window_gone
+      ;;
   esac
   sleep 2
+  [ "$1" = close ] && check "the program, closed, waits for the answer" alive "$ZELMO_PID"
   kill -CONT "$DUNST_PID"
 }
 
