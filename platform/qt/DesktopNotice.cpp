@@ -86,10 +86,11 @@ void DesktopNotice::connectToBus() {
       [&](const QDBusConnection& bus) { connected(bus.name()); });
 }
 
+// The notice is shown once the bus has said who serves it: every answer of a server then
+// comes after the bus's word on who the server is.
 void DesktopNotice::connected(const QString& connectionName) {
   bus_ = QDBusConnection(connectionName);
   server_.ask(bus_);
-  if (wanted_) show();
 }
 
 // A server gone takes its notices with it; a new one, while the alarm rings, is shown the
@@ -101,15 +102,20 @@ void DesktopNotice::serverChanged(const QString& server) {
 
 // Ringing, with none shown by the server there is now, and none closed there this ringing.
 bool DesktopNotice::due() const {
-  return wanted_ && !closedByServer_ && shown_.id == 0 && !server_.owner().isEmpty();
+  return wanted_ && !closedByServer_ && shown_.id == 0;
 }
 
-// Shows the notice, or replaces the one shown with what it should say now. To the server
-// known; while none is known, to the service's name, for which the bus may start one.
+// Where a notice goes now: to the server; while none serves the name, to the name, for
+// which the bus may start a server.
+QString DesktopNotice::destination() const {
+  return server_.owner().isEmpty() ? kService : server_.owner();
+}
+
+// Shows the notice, or replaces the one shown with what it should say now.
 void DesktopNotice::show() {
-  if (!bus_.isConnected()) return;
+  if (!bus_.isConnected() || !server_.known()) return;
   const QString server = server_.owner();
-  const QString destination = server.isEmpty() ? kService : server;
+  const QString destination = this->destination();
   // One Notify at a time to a server; one to the name may reach any.
   if (std::any_of(notifying_.begin(), notifying_.end(), [&](const Notifying& n) {
         return n.destination == destination || n.destination == kService;
@@ -127,21 +133,22 @@ void DesktopNotice::show() {
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kNoDeadline), &calls_);
   notifying_.push_back({watcher, destination});
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_,
-                   [this, silent](QDBusPendingCallWatcher* w) {
+                   [this, destination, silent](QDBusPendingCallWatcher* w) {
                      w->deleteLater();
                      notifying_.removeIf([w](const Notifying& n) { return n.watcher == w; });
-                     notified(*w, silent);
+                     notified(*w, destination, silent);
                    });
 }
 
 // silent: whether the notice answered said that no device sounds.
-void DesktopNotice::notified(QDBusPendingCallWatcher& watcher, bool silent) {
+void DesktopNotice::notified(QDBusPendingCallWatcher& watcher, const QString& destination,
+                             bool silent) {
   const QDBusPendingReply<uint> reply = watcher;
   const QString server = watcher.reply().service();
-  // No notification server: no notice, and nothing to say. A server that answered and is
-  // no longer the owner (replaced meanwhile): the notice goes to the one that is.
+  // No notification server: no notice, and nothing to say. A server gone or replaced
+  // meanwhile: the notice goes where it goes now, if that is elsewhere.
   if (reply.isError() || server.isEmpty() || server != server_.owner()) {
-    if (due()) show();
+    if (due() && destination != this->destination()) show();
     return;
   }
   const Shown answered{server, reply.value()};

@@ -66,7 +66,8 @@ class DesktopNotice final : public QObject, public platform::RingingNotice {
   void serverChanged(const QString& server);
   void show();
   bool due() const;
-  void notified(QDBusPendingCallWatcher& watcher, bool silent);
+  QString destination() const;
+  void notified(QDBusPendingCallWatcher& watcher, const QString& destination, bool silent);
   void close();
   void closeAt(const Shown& shown);
   void soundMissing();

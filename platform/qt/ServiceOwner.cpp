@@ -2,6 +2,7 @@
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <limits>
 
 namespace zelmo::qt {
 
@@ -9,9 +10,10 @@ namespace {
 
 const QString kDaemon = QStringLiteral("org.freedesktop.DBus");
 const QString kDaemonPath = QStringLiteral("/org/freedesktop/DBus");
-// The bus daemon answers at once; a bus too slow for that leaves the owner unknown until
-// its next change, and no signal counts meanwhile.
-constexpr int kOwnerAnswerMs = 1000;
+// The bus daemon answers at once; a daemon held up (paused) answers when it can, and its
+// answer still comes before anything the service says after it. (The bus library takes
+// the largest value for no deadline.)
+constexpr int kOwnerAnswerMs = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -38,7 +40,7 @@ void ServiceOwner::ask(const QDBusConnection& bus) {
                    [this](QDBusPendingCallWatcher* w) {
                      w->deleteLater();
                      const QDBusPendingReply<QString> reply = *w;
-                     // An error: the name has no owner (or the bus said nothing in time).
+                     // An error: the name has no owner.
                      take(reply.isError() ? QString() : reply.value());
                    });
 }
@@ -50,7 +52,8 @@ void ServiceOwner::nameOwnerChanged(const QString& name, const QString&, const Q
 }
 
 void ServiceOwner::take(const QString& owner) {
-  if (owner == owner_) return;
+  if (known_ && owner == owner_) return;
+  known_ = true;
   owner_ = owner;
   if (changed_) changed_(owner_);
 }

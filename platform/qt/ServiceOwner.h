@@ -22,8 +22,8 @@ class ServiceOwner final : public QObject {
   Q_OBJECT
 
  public:
-  // changed: on the window thread, at each change of the owner known, with the new one
-  // (empty when the name has none).
+  // changed: on the window thread, when the owner is first known and at each change of it
+  // after that, with the owner (empty when the name has none).
   using Changed = std::function<void(const QString& owner)>;
 
   explicit ServiceOwner(QString service, Changed changed = {});
@@ -33,7 +33,9 @@ class ServiceOwner final : public QObject {
   // On the window thread, once the bus is open (after subscribe): the owner now.
   void ask(const QDBusConnection& bus);
 
-  // The owner's unique name; empty while none is known.
+  // True once the bus has said who the owner is (or that there is none).
+  bool known() const { return known_; }
+  // The owner's unique name; empty while none is known, or when there is none.
   const QString& owner() const { return owner_; }
   // True when the owner known sent the message.
   bool sent(const QDBusMessage& message) const {
@@ -49,6 +51,7 @@ class ServiceOwner final : public QObject {
 
   QString service_;
   Changed changed_;
+  bool known_ = false;
   QString owner_;
 };
 
