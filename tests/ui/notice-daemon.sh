@@ -5,8 +5,9 @@
 # - killed and started again while the alarm rings: the new daemon shows the notice within
 #   2 s, and "СТОП" takes it back from the new daemon (a CloseNotification to the new
 #   daemon's unique name, seen on the bus; none to the one gone);
-# - paused (SIGSTOP) from before the ringing until 3.5 s into it, "СТОП" clicked meanwhile:
-#   once woken it shows the notice it was asked for, and the notice is taken back at once;
+# - paused (SIGSTOP) from before the ringing until 4 s after "СТАРТ", so that it answers more
+#   than 3 s late, "СТОП" clicked meanwhile: once woken it shows the notice it was asked
+#   for, and the notice is taken back at once;
 # - paused the same way, and the program closed meanwhile: the window is gone at once, the
 #   program ends once the daemon has answered, and the notice is taken back.
 #
@@ -142,10 +143,11 @@ close_and_wait "$CLOSE_REQUEST" 10
 check "closing ends the program with code 0" [ "${ZELMO_STATUS:-none}" = 0 ]
 cp "$RUN/monitor.log" "$OUT/notice-restart-bus.log"
 
-# --- Paused from before the ringing until 3.5 s into it ---------------------------------
+# --- Paused from before the ringing until 4 s into it -----------------------------------
 
 # paused_ringing <what ends it>: dunst paused, the alarm rung, "СТОП" clicked or the window
-# closed 1.5 s into the ringing, dunst woken 3.5 s into it.
+# closed 1.5 s into the ringing, dunst woken 4 s after "СТАРТ", more than 3 s after it was
+# asked for the notice.
 paused_ringing() {
   dunstctl history-clear >/dev/null 2>&1
   start_zelmo || return 1
@@ -161,7 +163,7 @@ paused_ringing() {
       check "the window is gone at once, though dunst has not answered" wait_for 1 window_gone
       ;;
   esac
-  sleep 2
+  sleep 2.5
   [ "$1" = close ] && check "the program, closed, waits for the answer" alive "$ZELMO_PID"
   kill -CONT "$DUNST_PID"
 }
