@@ -1,8 +1,9 @@
 #pragma once
 // Text from a peer on the bus, made fit for one line of the program's output: control
-// characters (line breaks, terminal escapes) become blanks, runs of blanks one blank, and a
-// long text is cut, so that a hostile or broken peer can neither flood nor rewrite the
-// user's terminal.
+// characters (line breaks, terminal escapes) become blanks, runs of blanks one blank,
+// format characters (a right-to-left override, zero-width marks) are dropped, and a long
+// text is cut, so that a hostile or broken peer can neither flood nor rewrite nor turn
+// around the user's terminal line.
 
 #include <QString>
 

@@ -27,30 +27,21 @@ QString sessionBusAddress() {
   return QFile::decodeName(QByteArray::fromStdString(posix::sessionBusAddress()));
 }
 
-BusOpening::BusOpening(QObject& receiver) : link_(std::make_shared<Link>()) {
-  link_->receiver = &receiver;
-}
-
-BusOpening::~BusOpening() {
-  std::lock_guard lock(link_->mutex);
-  link_->receiver = nullptr;
-}
-
 bool BusOpening::start(Open open, OnThread onThread, Opened opened) {
   try {
     // Detached, as a bus may hold it past the end of the window; it touches its link, its
     // functions and the toolkit's bus manager, and the end of the program waits a bound for
     // it (QtPlatform::end) before the manager is gone.
-    std::thread([link = link_, open = std::move(open), onThread = std::move(onThread),
+    std::thread([link = receiver_.link(), open = std::move(open), onThread = std::move(onThread),
                  opened = std::move(opened)] {
       const BusThread counted;
       QDBusConnection bus = open();
-      std::lock_guard lock(link->mutex);
-      if (link->receiver == nullptr) return;
-      if (bus.isConnected() && onThread) onThread(bus);
-      // Queued to the receiver: dropped if it is gone before its thread comes to it.
-      QMetaObject::invokeMethod(
-          link->receiver, [opened, bus] { opened(bus); }, Qt::QueuedConnection);
+      link->whileThere([&](QObject& receiver) {
+        if (bus.isConnected() && onThread) onThread(bus);
+        // Dropped if the receiver is gone before its thread comes to it.
+        QMetaObject::invokeMethod(
+            &receiver, [opened, bus] { opened(bus); }, Qt::QueuedConnection);
+      });
     }).detach();
     return true;
   } catch (const std::system_error&) {

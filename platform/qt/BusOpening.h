@@ -10,8 +10,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <mutex>
+
+#include "platform/qt/ReceiverLink.h"
 
 namespace zelmo::qt {
 
@@ -33,21 +33,15 @@ class BusOpening {
   // On the receiver's thread, with what was opened.
   using Opened = std::function<void(const QDBusConnection&)>;
 
-  explicit BusOpening(QObject& receiver);
-  // A bus still being opened is left to its thread, which hands nothing over.
-  ~BusOpening();
-  BusOpening(const BusOpening&) = delete;
-  BusOpening& operator=(const BusOpening&) = delete;
+  // A bus still being opened when the receiver goes is left to its thread, which hands
+  // nothing over.
+  explicit BusOpening(QObject& receiver) : receiver_(receiver) {}
 
   // False when no thread could be had: then no bus comes.
   bool start(Open open, OnThread onThread, Opened opened);
 
  private:
-  struct Link {
-    std::mutex mutex;
-    QObject* receiver;
-  };
-  std::shared_ptr<Link> link_;
+  LinkedReceiver receiver_;
 };
 
 }  // namespace zelmo::qt

@@ -87,7 +87,9 @@ SystemdWakeAlarm::SystemdWakeAlarm(BusOpener openBus, Report report)
     : openBus_(std::move(openBus)),
       report_(std::move(report)),
       unitStem_(QStringLiteral("zelmo-wake-%1").arg(QCoreApplication::applicationPid())),
-      jobs_([&](const QString& unit, const QString& result) { jobRemoved(unit, result); }) {
+      manager_(kManager),
+      jobs_(manager_,
+            [&](const QString& unit, const QString& result) { jobRemoved(unit, result); }) {
   registerUnitPropertyTypes();
   // The job signal comes in on the bus's thread and is queued to the window thread with its
   // arguments.
@@ -124,8 +126,16 @@ void SystemdWakeAlarm::startOpening() {
   state_ = BusState::Opening;
   opening_.start(
       openBus_,
-      // The manager sends its job signals only while a client has asked for them.
-      [](QDBusConnection& bus) {
+      // Subscribed here, where waiting for the toolkit's bus thread holds no window: from any
+      // sender on the manager's path, since naming the manager would make the toolkit look
+      // up its owner with a call that waits for the bus; the job's end counts only from the
+      // manager itself, which the owner of its name is followed for.
+      [&](QDBusConnection& bus) {
+        manager_.subscribe(bus);
+        bus.connect(QString(), kManagerPath, kManagerInterface, QStringLiteral("JobRemoved"),
+                    &jobs_,
+                    SLOT(jobRemoved(uint, QDBusObjectPath, QString, QString, QDBusMessage)));
+        // The manager sends its job signals only while a client has asked for them.
         bus.asyncCall(managerCall(QStringLiteral("Subscribe")), kAnswerTimeoutMs);
       },
       [&](const QDBusConnection& bus) { opened(bus); });
@@ -134,12 +144,7 @@ void SystemdWakeAlarm::startOpening() {
 void SystemdWakeAlarm::opened(const QDBusConnection& bus) {
   state_ = BusState::Open;
   bus_ = bus;
-  // Any sender on the manager's path: naming the manager would make the toolkit look up its
-  // owner with a call that waits for the bus. (The toolkit takes this connection only from
-  // the receiver's own thread.)
-  if (bus_.isConnected())
-    bus_.connect(QString(), kManagerPath, kManagerInterface, QStringLiteral("JobRemoved"), &jobs_,
-                 SLOT(jobRemoved(uint, QDBusObjectPath, QString, QString)));
+  manager_.ask(bus_);
   if (const std::optional<LocalTime> moment = std::exchange(wanted_, std::nullopt))
     makeTimer(*moment);
 }

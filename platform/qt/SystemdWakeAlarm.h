@@ -9,7 +9,8 @@
 // the first arming, and every call is asynchronous. The manager collects a timer and its
 // service once they are inactive or failed, so that none piles up among the user's units.
 // Where there is no bus or no service manager none is said; a refusal, or a timer the
-// manager could not start, is told once, in one bounded line. A timer whose making was not
+// manager could not start (as the manager itself, the owner of its name, tells it), is told
+// once, in one bounded line. A timer whose making was not
 // answered in time may still have been made: it is withdrawn by its name all the same.
 
 #include <QDBusConnection>
@@ -23,6 +24,7 @@
 #include "platform/WakeAlarm.h"
 #include "platform/qt/BusOpening.h"
 #include "platform/qt/ManagerJobs.h"
+#include "platform/qt/ServiceOwner.h"
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
@@ -78,7 +80,8 @@ class SystemdWakeAlarm final : public platform::WakeAlarm {
   int timersMade_ = 0;
   QString held_;  // the timer unit asked for last, empty when none
   bool reported_ = false;
-  QObject calls_;  // owns the watchers of the calls not yet answered
+  QObject calls_;         // owns the watchers of the calls not yet answered
+  ServiceOwner manager_;  // the unique name of the manager, whose job signals count
   ManagerJobs jobs_;
   // Last, so that it is gone first: the opening thread reaches none of the rest after it.
   BusOpening opening_{calls_};

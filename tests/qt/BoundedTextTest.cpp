@@ -7,7 +7,7 @@
 namespace zelmo::qt::testing {
 namespace {
 
-TEST(BoundedLine, ControlCharactersBecomeOneBlankAndALongTextIsCut) {
+TEST(BoundedLine, ControlCharactersBecomeOneBlankFormatCharactersGoAndALongTextIsCut) {
   struct Case {
     QString text;
     qsizetype max;
@@ -23,6 +23,16 @@ TEST(BoundedLine, ControlCharactersBecomeOneBlankAndALongTextIsCut) {
       {QStringLiteral("abcd\U0001F3B5"), 5, QStringLiteral("abcd...")},
       {QStringLiteral("abc\U0001F3B5"), 5, QStringLiteral("abc\U0001F3B5")},
       {QString(), 5, QString()},
+      // Format characters show nothing and are dropped: bidirectional overrides and
+      // isolates, zero-width marks and joiners, the byte-order mark, a tag beyond the
+      // first plane.
+      {QStringLiteral("\u202Eevil\u202C.txt"), 200, QStringLiteral("evil.txt")},
+      {QStringLiteral("a\u2066b\u2069\u200Bc\u200Dd\u200Ee\uFEFFf"), 200, QStringLiteral("abcdef")},
+      {QStringLiteral("x\U000E0041y"), 200, QStringLiteral("xy")},
+      {QStringLiteral("\u202E \u202E two"), 200, QStringLiteral("two")},
+      {QString(300, QChar(0x202E)) + QStringLiteral("ok"), 5, QStringLiteral("ok")},
+      // What is left of a long text once they are gone is cut as any other.
+      {QStringLiteral("ab\u202Ecdefg"), 5, QStringLiteral("abcde...")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());

@@ -4,6 +4,10 @@
 // action does what "СТОП" does; "СТОП", "СТАРТ" and closing take the notice back. Without a
 // server, or without a bus, the alarm rings and nothing is said. The alarm runs on the
 // virtual clock; only the bus's answers are waited for.
+//
+// The server's signals count only from the server: another program on the bus sending the
+// same is not heard. A server that answers late still has its notice taken back, and one
+// restarted while the alarm rings is shown the notice again.
 
 #include <gmock/gmock.h>
 #include <poll.h>
@@ -38,9 +42,9 @@ constexpr const char* kMelodies = "1 Гамма=C,100\r\n2 Утро (Григ)=B
 // The stand-in's record: one line a call, in the order the calls came.
 class StandInServer {
  public:
-  explicit StandInServer(const QString& address) {
+  explicit StandInServer(const QString& address, const QStringList& modes = {}) {
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [&] { read(); });
-    process_.start(QStringLiteral(ZELMO_STANDIN_NOTIFICATIONS), {address});
+    process_.start(QStringLiteral(ZELMO_STANDIN_NOTIFICATIONS), QStringList{address} + modes);
   }
   ~StandInServer() {
     process_.kill();
@@ -54,6 +58,16 @@ class StandInServer {
   bool recorded(int n) {
     return QTest::qWaitFor([&] { return calls.size() >= n; }, 10000);
   }
+  // One of the server's own signals, as when the user chooses an action of the notice:
+  // "ActionInvoked 1 stop", "NotificationClosed 1 2".
+  // True once the bus has it.
+  bool sends(const char* signal) {
+    const int before = sent_;
+    process_.write(signal);
+    process_.write("\n");
+    return QTest::qWaitFor([&] { return sent_ > before; }, 10000);
+  }
+  QString record() const { return calls.join(QLatin1Char('\n')); }
 
   QStringList calls;
 
@@ -63,6 +77,8 @@ class StandInServer {
       const QString line = QString::fromUtf8(process_.readLine()).trimmed();
       if (line == QLatin1String("ready"))
         ready_ = true;
+      else if (line == QLatin1String("sent"))
+        ++sent_;
       else
         calls << line;
     }
@@ -70,6 +86,7 @@ class StandInServer {
 
   QProcess process_;
   bool ready_ = false;
+  int sent_ = 0;  // signals the bus has from it
 };
 
 enum class Server { StandIn, None, NoBus };
@@ -82,10 +99,10 @@ class NoticeOnTheBus : public ::testing::Test {
     QDBusConnection::disconnectFromBus(connectionName);
   }
 
-  void build(Server server) {
+  void build(Server server, const QStringList& modes = {}) {
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
     if (server == Server::StandIn) {
-      standIn = std::make_unique<StandInServer>(bus.address);
+      standIn = std::make_unique<StandInServer>(bus.address, modes);
       ASSERT_TRUE(standIn->ready());
     }
     notice = std::make_unique<DesktopNotice>(server == Server::NoBus ? QString() : bus.address);
@@ -114,7 +131,7 @@ class NoticeOnTheBus : public ::testing::Test {
     return test->tones.waitUntilClosed() && link->background == colour;
   }
   // Starts an alarm for 7:08:11 and lets it ring for three ticks (the link red again): the
-  // notice is shown.
+  // notice is asked for.
   void ring() {
     test->windows.nth(Kind::ListBox, 0)->choose(1);
     setAlarm({2024, 3, 5, 7, 8, 11, 0});
@@ -125,13 +142,16 @@ class NoticeOnTheBus : public ::testing::Test {
       ASSERT_TRUE(standIn->recorded(1));
     }
   }
-  // The server's own signal, as when the user chooses an action of the notice.
-  void serverSignals(const QString& name, const QList<QVariant>& arguments) {
-    QDBusMessage message =
-        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                   QStringLiteral("org.freedesktop.Notifications"), name);
+  // The same signal as the server's, sent by another program on the bus, the test.
+  void forges(const QString& path, const QString& interface, const QString& name,
+              const QList<QVariant>& arguments) {
+    QDBusMessage message = QDBusMessage::createSignal(path, interface, name);
     message.setArguments(arguments);
     QDBusConnection::connectToBus(bus.address, connectionName).send(message);
+  }
+  void forges(const QString& name, const QList<QVariant>& arguments) {
+    forges(QStringLiteral("/org/freedesktop/Notifications"),
+           QStringLiteral("org.freedesktop.Notifications"), name, arguments);
   }
   // A bounded moment for the calls and signals on their way.
   static void settle() { QTest::qWait(300); }
@@ -169,7 +189,7 @@ TEST_F(NoticeOnTheBus, ItsStopActionStopsTheMelodyAndTheAlarmAsStopDoes) {
   ring();
   settle();
   ASSERT_TRUE(test->tones.waitForRecords(1));
-  serverSignals(QStringLiteral("ActionInvoked"), {1u, QStringLiteral("stop")});
+  ASSERT_TRUE(standIn->sends("ActionInvoked 1 stop"));
   ASSERT_TRUE(standIn->recorded(2));
   EXPECT_EQ(standIn->calls[1], QStringLiteral("CloseNotification(u) 1"));
   EXPECT_FALSE(test->windows.mainWindow()->wantsAttention);
@@ -196,11 +216,34 @@ TEST_F(NoticeOnTheBus, AnotherNoticesActionOrAnotherActionDoesNothing) {
   build(Server::StandIn);
   ring();
   settle();
-  serverSignals(QStringLiteral("ActionInvoked"), {7u, QStringLiteral("stop")});
-  serverSignals(QStringLiteral("ActionInvoked"), {1u, QStringLiteral("default")});
+  ASSERT_TRUE(standIn->sends("ActionInvoked 7 stop"));
+  ASSERT_TRUE(standIn->sends("ActionInvoked 1 default"));
   settle();
   EXPECT_TRUE(rings());
   EXPECT_EQ(standIn->calls.size(), 1);
+}
+
+// Ids are small and easily guessed; the signals are believed only from the server, and the
+// bus's word on who the server is only from the bus.
+TEST_F(NoticeOnTheBus, AnActionOrACloseSentByAnotherProgramChangesNothing) {
+  build(Server::StandIn);
+  ring();
+  settle();
+  forges(QStringLiteral("ActionInvoked"), {1u, QStringLiteral("stop")});
+  forges(QStringLiteral("NotificationClosed"), {1u, 2u});
+  const QString me = QDBusConnection::connectToBus(bus.address, connectionName).baseService();
+  forges(QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+         QStringLiteral("NameOwnerChanged"),
+         {QStringLiteral("org.freedesktop.Notifications"), QString(), me});
+  forges(QStringLiteral("ActionInvoked"), {1u, QStringLiteral("stop")});
+  settle();
+  EXPECT_TRUE(rings());
+  EXPECT_TRUE(test->windows.mainWindow()->wantsAttention);
+  // The notice is still known as shown: "СТОП" takes it back from the server.
+  click("СТОП");
+  ASSERT_TRUE(standIn->recorded(2));
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("CloseNotification(u) 1"))
+      << standIn->record().toStdString();
 }
 
 struct NoticeWithdrawal {
@@ -254,11 +297,75 @@ TEST_F(NoticeOnTheBus, AStopBeforeTheServerAnsweredStillTakesTheNoticeBack) {
   EXPECT_EQ(standIn->calls[1], QStringLiteral("CloseNotification(u) 1"));
 }
 
+// A server that answers the notice only 3 s after it was asked, later than any deadline a
+// call is usually given (a busy server, or one paused as a debugger pauses it).
+class LateServerAndThe : public NoticeOnTheBus,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LateServerAndThe, NoticeItShowsAfterwardsIsTakenBackOnceItsIdComes) {
+  build(Server::StandIn, {QStringLiteral("late")});
+  ring();
+  QTest::qWait(1200);
+  if (std::string(GetParam()) == "Stop") {
+    click("СТОП");
+    EXPECT_FALSE(test->windows.mainWindow()->wantsAttention);
+  } else {
+    test->windows.mainWindow()->close();
+    alarmWindow.reset();
+    notice.reset();  // closing: the program ends, its notice with it
+  }
+  ASSERT_TRUE(standIn->recorded(2)) << standIn->record().toStdString();
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("CloseNotification(u) 1"));
+  settle();
+  EXPECT_EQ(standIn->calls.size(), 2) << standIn->record().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarm, LateServerAndThe, ::testing::Values("Stop", "Closing"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+// The server ends while the alarm rings, after it showed the notice or while it was still
+// to answer, and another takes its place: the new one is shown the notice, and "СТОП" takes
+// back only what the new one issued.
+class RestartedServer : public NoticeOnTheBus, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RestartedServer, IsShownTheNoticeAgainAndStopTakesBackItsOwn) {
+  const bool answered = GetParam();
+  build(Server::StandIn, answered ? QStringList() : QStringList{QStringLiteral("late")});
+  ring();
+  if (answered) settle();
+  standIn.reset();
+  StandInServer next(bus.address, {QStringLiteral("first=100")});
+  ASSERT_TRUE(next.ready());
+  ASSERT_TRUE(next.recorded(1));
+  const QString shown = next.calls[0];
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Notify(susssasa{sv}i) Zelmo 0 zelmo Будильник ")))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral(" Мелодия: Утро (Григ)\\nВремя: 05.03.2024 07:08:11 ")))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral(" [stop, Стоп] "))) << shown.toStdString();
+  settle();
+  // Its own action stops the alarm as the first one's did.
+  ASSERT_TRUE(next.sends("ActionInvoked 100 stop"));
+  ASSERT_TRUE(next.recorded(2)) << next.record().toStdString();
+  EXPECT_EQ(next.calls[1], QStringLiteral("CloseNotification(u) 100"));
+  EXPECT_TRUE(stopped());
+  settle();
+  EXPECT_EQ(next.calls.size(), 2) << next.record().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarm, RestartedServer, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "AfterItShowedTheNotice"
+                                                         : "BeforeItAnswered");
+                         });
+
 TEST_F(NoticeOnTheBus, ANoticeDismissedByTheUserIsNotShownAgainWhileItRings) {
   build(Server::StandIn);
   ring();
   settle();
-  serverSignals(QStringLiteral("NotificationClosed"), {1u, 2u});
+  ASSERT_TRUE(standIn->sends("NotificationClosed 1 2"));
   settle();
   test->clock.advance(3000);
   click("СТОП");

@@ -11,6 +11,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -308,6 +309,38 @@ TEST_F(WakeUpOnTheBus, ATimerTheManagerFailsToStartIsToldOfOnceAndNotWithdrawn) 
   ASSERT_EQ(standIn->calls.size(), 2) << standIn->calls.join(QLatin1Char('\n')).toStdString();
   EXPECT_THAT(standIn->calls[1].toStdString(), StartsWith("StartTransientUnit("));
   EXPECT_EQ(reports.size(), 1u);
+}
+
+// Another program on the bus claims the manager's name and sends the manager's job signal
+// for the timer, "failed": neither is believed, the timer is still held, and "СТОП"
+// withdraws it. (From the manager itself, the same signal is told of, as above.)
+TEST_F(WakeUpOnTheBus, AJobEndSentByAnotherProgramChangesNothing) {
+  build(Manager::StandIn);
+  setAlarm({2024, 3, 6, 6, 30, 15, 0});
+  click("СТАРТ");
+  settle();
+  ASSERT_EQ(standIn->calls.size(), 1);
+  const QString timer = unitOf(standIn->calls[0]);
+  QDBusConnection other = QDBusConnection::connectToBus(bus.address, connectionName);
+  QDBusMessage owner = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/DBus"),
+                                                  QStringLiteral("org.freedesktop.DBus"),
+                                                  QStringLiteral("NameOwnerChanged"));
+  owner << QStringLiteral("org.freedesktop.systemd1") << QString() << other.baseService();
+  QDBusMessage removed = QDBusMessage::createSignal(
+      QStringLiteral("/org/freedesktop/systemd1"),
+      QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("JobRemoved"));
+  removed << 1u << QVariant::fromValue(QDBusObjectPath("/org/freedesktop/systemd1/job/1")) << timer
+          << QStringLiteral("failed");
+  ASSERT_TRUE(other.send(owner));
+  ASSERT_TRUE(other.send(removed));
+  settle();
+  QTest::qWait(100);  // room for the signals to arrive
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  click("СТОП");
+  settle();
+  ASSERT_EQ(standIn->calls.size(), 2) << standIn->calls.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(standIn->calls[1], QStringLiteral("StopUnit(ss) %1 replace").arg(timer));
 }
 
 TEST_F(WakeUpOnTheBus, ALongErrorWithControlBytesBecomesOneShortPrintableLine) {

@@ -6,13 +6,24 @@
 // value, a line feed inside a text as "\n"). Notify answers the
 // ids 1, 2, 3... (or the id it was to replace); CloseNotification answers and then emits
 // NotificationClosed with reason 3, as servers do. It prints "ready" once it owns the name.
+//
+// After the address, "late" makes it answer each Notify only 3 s after it came, as a busy
+// or paused server does, and "first=<n>" makes its ids start at n, as a server restarted
+// may. A line on its standard input sends one of its signals from its own
+// connection, as the user's choices on the desktop do: "ActionInvoked <id> <action>" or
+// "NotificationClosed <id> <reason>"; it prints "sent" once the bus has it.
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QSocketNotifier>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
+#include <string>
 
 #include "DescribeArguments.h"
 
@@ -23,9 +34,12 @@ using zelmo::qt::testing::describe;
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 constexpr uint kClosedByCall = 3;
+constexpr int kLateAnswerMs = 3000;
 
 class Server : public QDBusVirtualObject {
  public:
+  Server(bool late, uint firstId) : late_(late), ids_(firstId - 1) {}
+
   QString introspect(const QString&) const override { return {}; }
 
   bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
@@ -39,7 +53,12 @@ class Server : public QDBusVirtualObject {
     const QList<QVariant> args = call.arguments();
     if (call.member() == QLatin1String("Notify") && args.size() == 8) {
       const uint replaces = args[1].toUInt();
-      bus.send(call.createReply(QVariant::fromValue(replaces != 0 ? replaces : ++ids_)));
+      const QDBusMessage reply =
+          call.createReply(QVariant::fromValue(replaces != 0 ? replaces : ++ids_));
+      if (late_)
+        QTimer::singleShot(kLateAnswerMs, [bus, reply] { QDBusConnection(bus).send(reply); });
+      else
+        bus.send(reply);
     } else if (call.member() == QLatin1String("CloseNotification") && args.size() == 1) {
       bus.send(call.createReply());
       QDBusMessage closed =
@@ -53,8 +72,26 @@ class Server : public QDBusVirtualObject {
   }
 
  private:
-  uint ids_ = 0;
+  bool late_;
+  uint ids_;
 };
+
+// One line of the standard input: the signal it names, with its two arguments.
+void sendSignal(QDBusConnection& bus, const std::string& line) {
+  const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+  if (words.size() != 3) return;
+  QDBusMessage message = QDBusMessage::createSignal(kPath, kInterface, words[0]);
+  if (words[0] == QLatin1String("ActionInvoked"))
+    message << words[1].toUInt() << words[2];
+  else
+    message << words[1].toUInt() << words[2].toUInt();
+  bus.send(message);
+  bus.call(QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+  std::printf("sent\n");
+  std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -63,8 +100,21 @@ int main(int argc, char** argv) {
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2) return 2;
   QDBusConnection bus = QDBusConnection::connectToBus(arguments[1], QStringLiteral("server"));
-  Server server;
+  uint firstId = 1;
+  for (const QString& mode : arguments.mid(2))
+    if (mode.startsWith(QLatin1String("first="))) firstId = mode.mid(6).toUInt();
+  Server server(arguments.contains(QLatin1String("late")), firstId);
   if (!bus.registerVirtualObject(kPath, &server) || !bus.registerService(kInterface)) return 1;
+  QSocketNotifier input(0, QSocketNotifier::Read);
+  std::string pending;
+  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    char buffer[256];
+    const ssize_t n = ::read(0, buffer, sizeof buffer);
+    if (n <= 0) return input.setEnabled(false);
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+      sendSignal(bus, pending.substr(0, end));
+  });
   std::printf("ready\n");
   std::fflush(stdout);
   return application.exec();
