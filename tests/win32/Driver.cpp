@@ -107,10 +107,14 @@ std::vector<HWND> descendants(HWND top) {
   return found;
 }
 
+// The visible one: a window of a program that has not ended may linger hidden.
 HWND topWindow(const wchar_t* windowClass, const std::wstring& title) {
   return waitFor([&] {
-    HWND window = FindWindowW(windowClass, title.c_str());
-    return window && IsWindowVisible(window) ? window : HWND{};
+    for (HWND window = FindWindowExW(nullptr, nullptr, windowClass, title.c_str()); window;
+         window = FindWindowExW(nullptr, window, windowClass, title.c_str())) {
+      if (IsWindowVisible(window)) return window;
+    }
+    return HWND{};
   });
 }
 

@@ -42,7 +42,7 @@ cleanup() {
   [ -n "$HKLM_ACCESS" ] && drive access HKLM "$RUN_KEY" "$HKLM_ACCESS" >/dev/null 2>&1
   [ -n "$HKCU_ACCESS" ] && drive access HKCU "$RUN_KEY" "$HKCU_ACCESS" >/dev/null 2>&1
   stop_process "$XVFB_PID"
-  [ -n "$RUN" ] && rm -rf "$RUN"
+  [ -n "$RUN" ] && [ -z "${KEEP:-}" ] && rm -rf "$RUN"
 }
 trap cleanup EXIT
 trap 'exit 129' HUP
@@ -137,7 +137,8 @@ in_menu() {
     alt-space) expected="menu 1 popup 1" ;;
     *) expected="menu 1 popup 0" ;;
   esac
-  [ "$state" = "$expected" ] || note "after $1 the window's thread is in: ${state:-nothing}"
+  [ "$state" = "$expected" ] && pass "$1: the window's thread runs the menu loop ($state)" ||
+    fail "$1: the window's thread runs the menu loop (it is in: ${state:-nothing})"
   drive close "$TITLE"
 }
 
