@@ -345,10 +345,10 @@ int rings(HWND top) {
   const int y = face.top + 6;
   const COLORREF before = screenPixel(x, y);
   const ULONGLONG deadline = GetTickCount64() + kBoundMs;
+  // The clock changes in the same pass as the ringing tick, just before it.
   while (GetTickCount64() < deadline) {
-    const std::wstring clockBefore = clockText(shown);
     if (screenPixel(x, y) != before) {
-      print(clockBefore);
+      print(clockText(shown));
       return 0;
     }
     Sleep(5);
