@@ -22,6 +22,7 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 # Counted checks, polling waits, processes ended by their ids, the private display.
+# shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 require_tools Xvfb wine
 bound_run 170 "$@"
