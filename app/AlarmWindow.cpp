@@ -135,10 +135,11 @@ void AlarmWindow::onDisplayTick() {
   timePanel_.show(platform_.clock.now(), digitStyle());
 }
 
-// Closing keeps the settings and leaves no wake-up or notice behind for an alarm that is
-// gone; from then on nothing reaches the handlers.
+// Closing keeps the settings and leaves no tone, wake-up or notice behind for an alarm that
+// is gone; from then on nothing reaches the handlers.
 void AlarmWindow::onClosing() {
   settings_.save();
+  player_.stop();
   platform_.wakeAlarm.disarm();
   ringingNotice_.withdraw();
   phase_ = Phase::Closed;

@@ -106,10 +106,23 @@ bool PickerWidget::event(QEvent* event) {
   return QDateTimeEdit::event(event);
 }
 
+namespace {
+
+// The pickers show whole seconds and so hold them: a moment set in them is that second
+// itself, and the alarm rings on the tick of that second, not on the next.
+QDateTime wholeSecondNow() {
+  QDateTime now = QDateTime::currentDateTime();
+  const QTime time = now.time();
+  now.setTime(QTime(time.hour(), time.minute(), time.second()));
+  return now;
+}
+
+}  // namespace
+
 QtPicker::QtPicker(QWidget* parent, platform::PickerField kind)
     : WidgetControl(new PickerWidget(parent), Surface::Base),
       kind_(kind),
-      created_(QDateTime::currentDateTime()) {
+      created_(wholeSecondNow()) {
   QDateTimeEdit* edit = qtWidget();
   const QLocale locale = formatLocale();
   edit->setLocale(locale);

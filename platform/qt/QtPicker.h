@@ -1,7 +1,7 @@
 #pragma once
 // Date and time pickers. Both hold a full local date and time and start at the moment
-// they are created: the date picker changes only its date, the time picker only its time
-// of day.
+// they are created, to the whole second: the date picker changes only its date, the time
+// picker only its time of day.
 
 #include <QDateTime>
 #include <QDateTimeEdit>

@@ -224,13 +224,17 @@ bool Win32MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
   }
 }
 
-// Closing is never refused. The window is hidden here and destroyed with the control, after
-// the program has let go of every control inside it.
+// Closing is never refused, and comes once however it is asked for. It may come inside a
+// loop of the system's own, a menu's or a message box's, which dispatches the request and
+// goes on: the menu is ended and the window destroyed, taking its message boxes with it, so
+// that each such loop returns and the program's own loop sees the window gone. The controls
+// outlive their windows and let go of them as they are destroyed.
 void Win32MainWindow::close() {
   if (isClosed_) return;
   isClosed_ = true;
   if (onClose_) onClose_();
-  ShowWindow(window(), SW_HIDE);
+  EndMenu();
+  DestroyWindow(window());
   if (closed_) closed_();
 }
 

@@ -15,6 +15,9 @@ Win32Picker::Win32Picker(platform::Container& parent, platform::PickerField kind
     : WindowControl(createChildWindow(L"SysDateTimePick32", pickerStyle(kind), 0, parent)),
       kind_(kind) {
   GetLocalTime(&created_);
+  // The picker shows whole seconds and so holds them: a moment set in it is that second
+  // itself, and the alarm rings on the tick of that second, not on the next.
+  created_.wMilliseconds = 0;
   SendMessageW(window(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&created_));
 }
 

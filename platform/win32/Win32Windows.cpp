@@ -94,16 +94,20 @@ void Win32Windows::messageBox(MainWindow* owner, const std::string& text,
               MB_OK);
 }
 
+// The loop ends when the last main window has closed, looked at after every message: a
+// loop of the system's that the closing came in (a menu's) may have taken the quit message
+// for itself. The quit message only wakes the loop for a closing that came outside it.
 void Win32Windows::run() {
-  if (openMainWindows_ <= 0) return;
   MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (openMainWindows_ > 0 && GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab and the arrow keys move between the controls, as in a dialog.
     HWND top = GetAncestor(message.hwnd, GA_ROOT);
     if (top && IsDialogMessageW(top, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  // Not left behind for a later loop of the thread.
+  PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 void Win32Windows::mainWindowClosed() {

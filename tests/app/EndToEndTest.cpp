@@ -62,6 +62,18 @@ TEST_F(EndToEnd, TheDefaultMelodyWithThreeMelodiesSelectsNoneAndRingsSilently) {
   button("СТОП").click();
 }
 
+// The tone ends with the window, not later when the program lets go of it: nothing is left
+// sounding while the program ends, however long that takes.
+TEST_F(EndToEnd, ClosingWhileRingingEndsTheTone) {
+  run("[save]\r\nмелодия=0\r\n");
+  ringOnce();
+  ASSERT_TRUE(test.tones.waitForRecords(2));
+  window().close();
+  EXPECT_TRUE(test.tones.waitUntilClosed()) << "while the window's objects still live";
+  test.clock.advance(3000);
+  EXPECT_EQ(test.tones.sessionsOpened(), 1) << "no later tick rings again";
+}
+
 TEST_F(EndToEnd, NoMelodyBaseCountsZero) {
   WindowOnTestPlatform::run();
   EXPECT_EQ(countLabel().text, "Мелодий в базе - 0 шт.");

@@ -222,9 +222,11 @@ TEST_F(Input, PickersStartAtTheirCreationAndChangeOnlyTheirOwnPart) {
   auto date = windows.createPicker(*main, platform::PickerField::Date);
   auto time = windows.createPicker(*main, platform::PickerField::Time);
   const qint64 after = QDateTime::currentMSecsSinceEpoch();
+  // At the whole second they were made in, as they show it.
   for (platform::Picker* picker : {date.get(), time.get()}) {
-    EXPECT_GE(msecsOf(picker->value()), before);
+    EXPECT_GE(msecsOf(picker->value()), before - before % 1000);
     EXPECT_LE(msecsOf(picker->value()), after);
+    EXPECT_EQ(picker->value().millisecond, 0);
   }
   const LocalTime created = date->value();
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -121,6 +122,50 @@ TEST_F(WindowOnWidgets, StartAndStopClicksReachTheAlarm) {
   click(child<QPushButton>(u8"СТОП"));
   test.clock.advance(3000);
   EXPECT_EQ(field->text(), utf8(u8"  1 минута 2 секунды")) << "СТОП freezes the countdown";
+}
+
+// A time typed into the picker is that second, to the millisecond: typed 3 s ahead of the
+// clock, the alarm rings on the tick at which the clock shows it, whatever the milliseconds
+// of the moment the picker was made at.
+TEST_F(WindowOnWidgets, ATimeTypedThreeSecondsAheadRingsOnTheTickThatShowsIt) {
+  // The pickers start at the real clock: made well inside one of its seconds.
+  alarmWindow.reset();
+  while (QTime::currentTime().msec() < 100 || QTime::currentTime().msec() > 800) QTest::qSleep(5);
+  alarmWindow = std::make_unique<AlarmWindow>(bundle);
+  alarmWindow->start();
+  window = findWindow();
+  ASSERT_NE(window, nullptr);
+  click(child<QAbstractButton>(u8">"));
+  click(child<QAbstractButton>(u8"V"));
+  auto pickers = window->findChildren<QDateTimeEdit*>();
+  ASSERT_EQ(pickers.size(), 2);
+  EXPECT_EQ(pickers[1]->time().msec(), 0) << "it starts at a whole second";
+
+  // Its digits in the picker's own format, from its first part on, as the user types them.
+  auto type = [](QDateTimeEdit* picker, QString text) {
+    picker->setFocus();
+    picker->setSelectedSection(picker->sectionAt(0));
+    text.removeIf([](QChar c) { return !c.isDigit(); });
+    QTest::keyClicks(picker, text);
+    QTest::keyClick(picker, Qt::Key_Return);
+  };
+  type(pickers[0], QDate(2024, 3, 5).toString(pickers[0]->displayFormat()));
+  type(pickers[1], QTime(7, 8, 12).toString(pickers[1]->displayFormat()));
+  ASSERT_EQ(pickers[0]->date(), QDate(2024, 3, 5));
+  ASSERT_EQ(pickers[1]->time().toString(u"HH:mm:ss").toStdString(), "07:08:12");
+
+  QLabel* clock = nullptr;
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (label->text().contains(u"07:08:09")) clock = label;
+  ASSERT_NE(clock, nullptr);
+  auto* link = child<QAbstractButton>(u8"Dudazo-Zazoz");
+  ASSERT_NE(link, nullptr);
+  const QPalette before = link->palette();
+  click(child<QPushButton>(u8"СТАРТ"));
+  while (link->palette() == before && test.clock.now().second < 20) test.clock.advance(1);
+  EXPECT_EQ(clock->text().trimmed().toStdString(), "07:08:12");
+  EXPECT_EQ(test.clock.now().second, 12);
+  EXPECT_EQ(test.clock.now().millisecond, 0);
 }
 
 }  // namespace

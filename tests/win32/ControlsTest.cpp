@@ -256,6 +256,7 @@ TEST_F(Win32ControlsTest, PickersHoldTheirMomentInTheirOwnPart) {
   auto date = windows.createPicker(*window, platform::PickerField::Date);
   auto time = windows.createPicker(*window, platform::PickerField::Time);
   EXPECT_TRUE(GetWindowLongW(windowOf(*time), GWL_STYLE) & DTS_TIMEFORMAT);
+  EXPECT_EQ(time->value().millisecond, 0) << "made at a whole second, as it shows";
   SYSTEMTIME picked{};
   picked.wYear = 2031;
   picked.wMonth = 2;

@@ -14,15 +14,34 @@
 //   items <title>                   the list box's items, one a line, then "selected <n>"
 //   choose <title> <n>              clicks item n of the list box
 //   press <title> <class> <n> <x> <y>  a mouse click at x, y inside that descendant
-//   box <title>                     a message box: "owner <owner title>" and its text; OK
+//   box <title> [open]              a message box: "owner <owner title>" and its text; OK,
+//                                   or with "open" left open
 //   close <title>                   asks the window to close
 //   place <title> <prefix>         "left top width height" of the first descendant whose
 //                                   text starts with the prefix
 //   version <file>                  the file's version resource: the numbers, then each text
 //                                   as "name=value"
+//   clock <title>                   the time the window's clock shows, "hh:mm:ss"
+//   alarm-ahead <title> <seconds>   types into the time picker the clock's time that many
+//                                   seconds ahead, as digits on the keyboard, and clicks
+//                                   "СТАРТ"; prints the time typed
+//   rings <title>                   waits for the publisher link's face to change colour, as
+//                                   it does on the first ringing tick, and prints the time
+//                                   the clock showed then
+//   keys <title> <how>              the user's keys in the window: "alt" (Alt pressed and
+//                                   let go, into the menu bar), "alt-space" (the system
+//                                   menu), "alt-space-esc" (the system menu, closed again
+//                                   with Esc: the menu bar stays), "alt-f4"; waits for the
+//                                   window's thread to be in the menu and prints
+//                                   "menu <0|1> popup <0|1>"
+//   syscommand <title> <command>    posts WM_SYSCOMMAND: "close" (the close button)
+//   endsession <title>              sends WM_QUERYENDSESSION and WM_ENDSESSION, as a logoff
+//   access <HKLM|HKCU> <key> [<sddl>]  the key's access list as SDDL; with one given, sets
+//                                   it (so a test can make the Run keys refuse writes)
 
 #include <windows.h>
 // clang-format off: after windows.h
+#include <sddl.h>
 #include <shellapi.h>
 // clang-format on
 
@@ -31,6 +50,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,10 +107,14 @@ std::vector<HWND> descendants(HWND top) {
   return found;
 }
 
+// The visible one: a window of a program that has not ended may linger hidden.
 HWND topWindow(const wchar_t* windowClass, const std::wstring& title) {
   return waitFor([&] {
-    HWND window = FindWindowW(windowClass, title.c_str());
-    return window && IsWindowVisible(window) ? window : HWND{};
+    for (HWND window = FindWindowExW(nullptr, nullptr, windowClass, title.c_str()); window;
+         window = FindWindowExW(nullptr, window, windowClass, title.c_str())) {
+      if (IsWindowVisible(window)) return window;
+    }
+    return HWND{};
   });
 }
 
@@ -186,7 +210,7 @@ int choose(HWND top, int n) {
   return press(list, 4, (n - top0) * height + height / 2);
 }
 
-int box(const std::wstring& title) {
+int box(const std::wstring& title, bool leaveOpen) {
   HWND shown = topWindow(L"#32770", title);
   if (!shown) return fail("no message box with that title");
   HWND owner = GetWindow(shown, GW_OWNER);
@@ -194,7 +218,7 @@ int box(const std::wstring& title) {
   for (HWND child : descendants(shown)) {
     if (classOf(child) == L"Static" && !textOf(child).empty()) print(textOf(child));
   }
-  PostMessageW(shown, WM_COMMAND, IDOK, 0);
+  if (!leaveOpen) PostMessageW(shown, WM_COMMAND, IDOK, 0);
   return 0;
 }
 
@@ -231,12 +255,204 @@ int version(const wchar_t* file) {
   return 0;
 }
 
+// The time of day in the window's clock: the one text of the form " hh:mm:ss".
+bool isClockText(const std::wstring& text) {
+  const std::wstring pattern = L" 00:00:00";
+  if (text.size() != pattern.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= L'0' && text[i] <= L'9';
+    if (pattern[i] == L'0' ? !digit : text[i] != pattern[i]) return false;
+  }
+  return true;
+}
+
+HWND clockOf(HWND top) {
+  return waitFor([&] {
+    for (HWND child : descendants(top)) {
+      if (isClockText(textOf(child))) return child;
+    }
+    return HWND{};
+  });
+}
+
+std::wstring clockText(HWND clock) {
+  const std::wstring text = textOf(clock);
+  return isClockText(text) ? text.substr(1) : std::wstring();
+}
+
+int clock(HWND top) {
+  HWND shown = clockOf(top);
+  if (!shown) return fail("no clock in the window");
+  print(clockText(shown));
+  return 0;
+}
+
+// A message handed straight to the control's procedure, as the window's loop hands it over;
+// returns when the control has taken it.
+void hand(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(control, message, wParam, lParam, SMTO_NORMAL, kMessageTimeoutMs, &ignored);
+}
+
+// A key pressed and let go, with the character it makes.
+void typeKey(HWND control, UINT key, wchar_t character) {
+  hand(control, WM_KEYDOWN, key, 1);
+  if (character) hand(control, WM_CHAR, character, 1);
+  hand(control, WM_KEYUP, key, 0xC0000001);
+}
+
+int alarmAhead(HWND top, int seconds) {
+  HWND shown = clockOf(top);
+  HWND picker = waitFor([&] { return descendant(top, L"SysDateTimePick32", 1); });
+  HWND start = withCaption(top, L"СТАРТ");
+  if (!shown || !picker || !start) return fail("no clock, time picker or \"СТАРТ\"");
+  const std::wstring now = clockText(shown);
+  if (now.empty()) return fail("the clock shows no time");
+  const int daySecond =
+      (_wtoi(now.substr(0, 2).c_str()) * 3600 + _wtoi(now.substr(3, 2).c_str()) * 60 +
+       _wtoi(now.substr(6, 2).c_str()) + seconds) %
+      86400;
+  wchar_t digits[7];
+  std::swprintf(digits, 7, L"%02d%02d%02d", daySecond / 3600, daySecond / 60 % 60, daySecond % 60);
+  // A click on the hours, then each field's two digits, Right to the next field.
+  const LPARAM hours = MAKELPARAM(8, 8);
+  hand(picker, WM_LBUTTONDOWN, MK_LBUTTON, hours);
+  hand(picker, WM_LBUTTONUP, 0, hours);
+  for (int field = 0; field < 3; ++field) {
+    if (field > 0) typeKey(picker, VK_RIGHT, 0);
+    for (wchar_t digit : {digits[2 * field], digits[2 * field + 1]}) typeKey(picker, digit, digit);
+  }
+  PostMessageW(start, BM_CLICK, 0, 0);
+  const std::wstring typed = digits;
+  print(typed.substr(0, 2) + L":" + typed.substr(2, 2) + L":" + typed.substr(4, 2));
+  return 0;
+}
+
+COLORREF screenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+int rings(HWND top) {
+  HWND shown = clockOf(top);
+  HWND link = withCaption(top, L"Dudazo-Zazoz");
+  if (!shown || !link) return fail("no clock or publisher link");
+  RECT face{};
+  GetWindowRect(link, &face);
+  const int x = face.left + 6;
+  const int y = face.top + 6;
+  const COLORREF before = screenPixel(x, y);
+  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
+  // The clock changes in the same pass as the ringing tick, just before it.
+  while (GetTickCount64() < deadline) {
+    if (screenPixel(x, y) != before) {
+      print(clockText(shown));
+      return 0;
+    }
+    Sleep(5);
+  }
+  return fail("the link's face kept its colour");
+}
+
+// The menu state of the window's thread: in the menu loop, and a menu's pop-up shown (the
+// system's menu window class).
+std::pair<bool, bool> menuState(HWND top) {
+  const DWORD thread = GetWindowThreadProcessId(top, nullptr);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(thread, &info);
+  HWND popup = FindWindowW(L"#32768", nullptr);
+  const bool shown =
+      popup && IsWindowVisible(popup) && GetWindowThreadProcessId(popup, nullptr) == thread;
+  return {(info.flags & GUI_INMENUMODE) != 0, shown};
+}
+
+// The Alt key's down and up as the window receives them: WM_SYSKEYDOWN carries the key's
+// context, Alt held.
+constexpr LPARAM kAltHeld = 0x20000001;
+
+int keys(HWND top, const std::wstring& how) {
+  if (how == L"alt-f4") {
+    PostMessageW(top, WM_SYSKEYDOWN, VK_MENU, kAltHeld);
+    PostMessageW(top, WM_SYSKEYDOWN, VK_F4, kAltHeld);
+    PostMessageW(top, WM_SYSKEYUP, VK_F4, kAltHeld | 0xC0000000);
+    PostMessageW(top, WM_KEYUP, VK_MENU, 0xC0000001);
+    return 0;
+  }
+  PostMessageW(top, WM_SYSKEYDOWN, VK_MENU, kAltHeld);
+  if (how == L"alt") {
+    PostMessageW(top, WM_SYSKEYUP, VK_MENU, 0xC0000001);
+  } else {
+    PostMessageW(top, WM_SYSKEYDOWN, VK_SPACE, kAltHeld);
+  }
+  const bool wanted = waitFor([&] {
+    const auto [menu, shownPopup] = menuState(top);
+    return menu && (how == L"alt" || shownPopup);
+  });
+  if (!wanted) return fail("the window's thread did not enter the menu");
+  if (how == L"alt-space-esc") {
+    PostMessageW(top, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(top, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    waitFor([&] { return !menuState(top).second; });
+  }
+  const auto [menu, shownPopup] = menuState(top);
+  std::printf("menu %d popup %d\n", menu ? 1 : 0, shownPopup ? 1 : 0);
+  return 0;
+}
+
+int endSession(HWND top) {
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(top, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, kMessageTimeoutMs,
+                      &answer);
+  std::printf("query %d\n", static_cast<int>(answer));
+  SendMessageTimeoutW(top, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, kMessageTimeoutMs,
+                      &answer);
+  return 0;
+}
+
+// The access list of a registry key, read or set as SDDL text.
+int access(const std::wstring& rootName, const std::wstring& path, const wchar_t* sddl) {
+  HKEY root = rootName == L"HKLM" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, READ_CONTROL | WRITE_DAC, &key) != ERROR_SUCCESS)
+    return fail("the key does not open");
+  int status = 0;
+  if (sddl) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                              nullptr) ||
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) != ERROR_SUCCESS)
+      status = fail("the access list is not set");
+    LocalFree(descriptor);
+  } else {
+    DWORD size = 0;
+    RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+    std::vector<char> descriptor(size);
+    wchar_t* text = nullptr;
+    if (RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor.data(), &size) ==
+            ERROR_SUCCESS &&
+        ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            descriptor.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+      print(text);
+      LocalFree(text);
+    } else {
+      status = fail("the access list does not read");
+    }
+  }
+  RegCloseKey(key);
+  return status;
+}
+
 int run(int argc, wchar_t** argv) {
   if (argc < 3) return fail("usage: zelmo-driver <command> <title> ...");
   const std::wstring command = argv[1];
   const std::wstring title = argv[2];
-  if (command == L"box") return box(title);
+  if (command == L"box") return box(title, argc == 4 && std::wstring(argv[3]) == L"open");
   if (command == L"version") return version(argv[2]);
+  if (command == L"access" && (argc == 4 || argc == 5))
+    return access(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
   HWND top = topWindow(nullptr, title);
   if (!top) return fail("no window with that title");
   if (command == L"window") return window(top);
@@ -247,6 +463,13 @@ int run(int argc, wchar_t** argv) {
   }
   if (command == L"close") return PostMessageW(top, WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"items") return items(top);
+  if (command == L"clock") return clock(top);
+  if (command == L"rings") return rings(top);
+  if (command == L"endsession") return endSession(top);
+  if (command == L"alarm-ahead" && argc == 4) return alarmAhead(top, _wtoi(argv[3]));
+  if (command == L"keys" && argc == 4) return keys(top, argv[3]);
+  if (command == L"syscommand" && argc == 4 && std::wstring(argv[3]) == L"close")
+    return PostMessageW(top, WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
   if (command == L"click" && argc == 4) return click(top, argv[3]);
   if (command == L"checked" && argc == 4) return checked(top, argv[3]);
   if (command == L"choose" && argc == 4) return choose(top, _wtoi(argv[3]));
