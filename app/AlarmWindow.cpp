@@ -153,7 +153,7 @@ void AlarmWindow::onAutostartChanged(bool ticked) {
 }
 
 void AlarmWindow::onOnTopChanged(bool ticked) {
-  platform_.desktop.setTopmost(form_.window().handle(), ticked);
+  form_.window().setTopmost(ticked);
   settings_.setOnTop(ticked);
 }
 
@@ -213,7 +213,7 @@ platform::Color AlarmWindow::nextRingingColor() {
 // The remembered option ticks the box; a change made by the program calls no handler.
 void AlarmWindow::setOnTop(bool onTop) {
   onTopBox_.setChecked(onTop);
-  platform_.desktop.setTopmost(form_.window().handle(), onTop);
+  form_.window().setTopmost(onTop);
 }
 
 // A moment that names no date withdraws the request instead.

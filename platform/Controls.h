@@ -124,8 +124,9 @@ class MainWindow : public Container {
   virtual void show() = 0;
   // Called once when the window closes; closing is never refused.
   virtual void onClose(std::function<void()> handler) = 0;
-  // The native handle, as the on-top tool takes it.
-  virtual int64_t handle() const = 0;
+  // Above all windows that are not themselves on top, or back to the normal order, without
+  // moving or resizing the window. A window not yet shown takes the wish along when it shows.
+  virtual void setTopmost(bool topmost) = 0;
   // While the alarm rings the window asks the desktop for the user's attention (its
   // taskbar entry flashes or is marked as urgent) until it is told false.
   virtual void requestAttention(bool wanted) = 0;

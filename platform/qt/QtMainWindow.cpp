@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/qt/CaptionBar.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/X11Attention.h"
+#include "platform/qt/X11Stacking.h"
 
 namespace zelmo::qt {
 
@@ -32,6 +34,24 @@ constexpr Qt::WindowFlags kOwnFrame = Qt::Window | Qt::FramelessWindowHint;
 // the frame window's size, drop shadow included, which would squeeze the client to nothing.
 constexpr int kWidestBorder = 16;
 constexpr int kTallestCaption = 48;
+
+// A Wayland compositor decides itself where windows go and which stay above: its protocol
+// has no request for either.
+bool onNativeWayland() {
+  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// Where the window manager cannot be asked directly: the toolkit's stay-on-top flag.
+// Changing it hides a shown window, which is then shown again at the same place.
+void setStaysOnTopFlag(QWidget& window, bool topmost) {
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
+  const bool shown = window.isVisible();
+  const QPoint place = window.pos();
+  window.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  if (!shown) return;
+  window.move(place);
+  window.show();
+}
 
 bool isDecoration(const QMargins& frame) {
   return frame.left() <= kWidestBorder && frame.right() <= kWidestBorder &&
@@ -181,9 +201,27 @@ void QtMainWindow::requestAttention(bool wanted) {
   if (wanted) QApplication::alert(widget, 0);
 }
 
-int64_t QtMainWindow::handle() const {
+void QtMainWindow::setTopmost(bool topmost) {
   auto* widget = qtWidget();
-  return widget ? static_cast<int64_t>(widget->winId()) : 0;
+  if (!widget) return;
+  if (onNativeWayland()) {
+    // The flag would only hide and show the window again. Said once per run, when it is
+    // first asked for; the on-top box carries the same note.
+    if (topmost && !toldStackingLimit_) {
+      toldStackingLimit_ = true;
+      std::fputs(
+          "zelmo: this Wayland desktop does not let a program keep its window on top "
+          "or choose its place; use the window menu's \"Always on Top\" (\"Keep Above "
+          "Others\")\n",
+          stderr);
+    }
+    return;
+  }
+  // A window shown is asked for by the X window it has at this moment; one not yet shown
+  // takes the state with it when it is mapped.
+  QWindow* shown = widget->isVisible() ? widget->windowHandle() : nullptr;
+  if (shown && askWindowManagerAbove(*shown, topmost)) return;
+  setStaysOnTopFlag(*widget, topmost);
 }
 
 void QtMainWindow::close() {

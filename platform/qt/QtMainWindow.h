@@ -53,7 +53,9 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   void setProgramIcon() override;
   void show() override;
   void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
-  int64_t handle() const override;
+  // X11: the window manager's _NET_WM_STATE_ABOVE while the window is shown, the toolkit's
+  // stay-on-top flag before; native Wayland: nothing, said once on the standard error output.
+  void setTopmost(bool topmost) override;
   // X11: the urgency hint and the window manager's attention state, until false; other
   // displays (Wayland): the toolkit's alert, which lasts until the window is activated.
   void requestAttention(bool wanted) override;
@@ -67,6 +69,7 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   std::function<void()> onClose_;
   bool isClosed_ = false;
   bool wantsAttention_ = false;
+  bool toldStackingLimit_ = false;
   QSize outer_;
   QMargins frame_;                 // zero until the window manager has decorated the window
   CaptionBar* caption_ = nullptr;  // owned by the window, with client_

@@ -67,7 +67,7 @@ class TestWindows::MainWindowRecord : public Recorded<platform::MainWindow> {
   void onClose(std::function<void()> handler) override {
     record_.closeHandler = std::move(handler);
   }
-  int64_t handle() const override { return 0x5EED; }
+  void setTopmost(bool topmost) override { record_.topmostCalls.push_back(topmost); }
   void requestAttention(bool wanted) override { record_.wantsAttention = wanted; }
 };
 

@@ -50,6 +50,7 @@ struct TestControl {
   bool shown = false;
   bool hasProgramIcon = false;
   bool wantsAttention = false;
+  std::vector<bool> topmostCalls;  // each on-top wish, in order
   bool destroyed = false;
   // The order in which controls were destroyed, counting from 1.
   int destroyedAs = 0;

@@ -175,10 +175,6 @@ void Win32MainWindow::show() {
   UpdateWindow(window());
 }
 
-int64_t Win32MainWindow::handle() const {
-  return static_cast<int64_t>(reinterpret_cast<intptr_t>(window()));
-}
-
 void Win32MainWindow::requestAttention(bool wanted) {
   FLASHWINFO flash{};
   flash.cbSize = sizeof flash;

@@ -27,13 +27,12 @@ class Win32MainWindow final : public WindowControl<platform::MainWindow> {
   void setProgramIcon() override;
   void show() override;
   void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
-  int64_t handle() const override;
   // The taskbar button flashes until false: FlashWindowEx, the way a ringing window asks.
   void requestAttention(bool wanted) override;
 
   // "Поверх всех окон": kept while the window is hidden and made when it shows, as the
   // system puts a hidden window's owned pop-ups above it.
-  void setTopmost(bool topmost);
+  void setTopmost(bool topmost) override;
   void changeDpi(UINT dpi) override;
 
  private:

@@ -50,13 +50,10 @@ TEST_F(Options, TheStoredOnTopOptionIsRestoredAndFollowsTheBox) {
   test.memoryFiles.files[kSettingsPath] = "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n";
   run();
   EXPECT_TRUE(box("Поверх всех окон").checked);
-  ASSERT_EQ(test.desktop.topmostCalls.size(), 1u);
-  EXPECT_TRUE(test.desktop.topmostCalls[0].topmost);
-  EXPECT_EQ(test.desktop.topmostCalls[0].handle, 0x5EED);
+  EXPECT_EQ(window().topmostCalls, std::vector<bool>{true});
 
   box("Поверх всех окон").toggle();
-  ASSERT_EQ(test.desktop.topmostCalls.size(), 2u);
-  EXPECT_FALSE(test.desktop.topmostCalls[1].topmost);
+  EXPECT_EQ(window().topmostCalls, (std::vector<bool>{true, false}));
   window().close();
   EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=2\r\nповерх всех окон=0\r\n");
 }
@@ -65,7 +62,7 @@ TEST_F(Options, AnOnTopOptionOfZeroLeavesTheWindowInTheNormalOrder) {
   test.memoryFiles.files[kSettingsPath] = "[save]\r\nповерх всех окон=0\r\n";
   run();
   EXPECT_FALSE(box("Поверх всех окон").checked);
-  EXPECT_TRUE(test.desktop.topmostCalls.empty());
+  EXPECT_TRUE(window().topmostCalls.empty());
 }
 
 TEST_F(Options, AutostartTickedWritesTheEntryAndClearedRemovesIt) {

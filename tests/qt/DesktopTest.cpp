@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "QtTestSupport.h"
-#include "platform/qt/QtDesktop.h"
 
 namespace zelmo::qt::testing {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 class Topmost : public WindowFixture {
  protected:
   bool onX11() const { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
-  QtDesktop desktop;
 };
 
 TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
@@ -26,7 +24,7 @@ TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
   };
   ASSERT_EQ(settled(), place);
   for (bool topmost : {true, false, true}) {
-    desktop.setTopmost(main->handle(), topmost);
+    main->setTopmost(topmost);
     QTest::qWait(20);
     EXPECT_TRUE(mainWidget().isVisible()) << topmost;
     EXPECT_EQ(settled(), place) << topmost;
@@ -38,16 +36,10 @@ TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
 }
 
 TEST_F(Topmost, AWindowNotYetShownTakesTheStateAlong) {
-  const int64_t handle = main->handle();
-  desktop.setTopmost(handle, true);
+  main->setTopmost(true);
   EXPECT_FALSE(mainWidget().isVisible());
   EXPECT_TRUE(mainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(main->handle(), handle);
-}
-
-TEST_F(Topmost, UnknownHandleChangesNone) {
-  desktop.setTopmost(0, true);
-  desktop.setTopmost(0x7fff'ffff, false);
+  main->setTopmost(false);
   EXPECT_FALSE(mainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
