@@ -53,6 +53,7 @@ class AlarmWindow {
   void onHeightClicked();
   void onPublisherClicked();
 
+  void describeControls();
   void connectHandlers();
   template <typename... Args>
   std::function<void(Args...)> whileRunning(void (AlarmWindow::*handler)(Args...));

@@ -40,6 +40,9 @@ class Control {
   // A note shown while the pointer rests on the control, and read out by screen readers as
   // its description; an empty text removes it.
   virtual void setToolTip(const std::string& text) = 0;
+  // What a screen reader says of the control: its name, which says what it does now (empty:
+  // its caption), and a description read after it. Nothing on the screen changes.
+  virtual void setAccessibleText(const std::string& name, const std::string& description) = 0;
 };
 
 // A control that holds other controls: the main window and group boxes.
@@ -130,6 +133,9 @@ class MainWindow : public Container {
   // While the alarm rings the window asks the desktop for the user's attention (its
   // taskbar entry flashes or is marked as urgent) until it is told false.
   virtual void requestAttention(bool wanted) = 0;
+  // Tells assistive technology the text at once, as screen readers announce an alert;
+  // nothing shows on the screen.
+  virtual void announce(const std::string& text) = 0;
 };
 
 }  // namespace zelmo::platform

@@ -1,35 +1,23 @@
 #include "platform/qt/QtDesktop.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include "platform/posix/ProgramPath.h"
 #include "platform/posix/XdgAutostart.h"
 #include "platform/posix/XdgPlaces.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/StackingNote.h"
 
 namespace zelmo::qt {
-
-namespace {
-
-// A Wayland compositor decides itself where windows go and which stay above: its protocol
-// has no request for either.
-bool onNativeWayland() {
-  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
-
-}  // namespace
 
 std::string QtDesktop::programPath() const {
   return posix::programPath();
 }
 
+// A native Wayland session is known at once to keep the stacking to itself.
 std::string QtDesktop::stackingNote() const {
-  if (!onNativeWayland()) return {};
-  return "Этот рабочий стол (Wayland) не даёт программе держать своё окно поверх всех окон и "
-         "выбирать его место. Включите это в меню окна: «Поверх других окон» («Always on Top») "
-         "или «Поддерживать поверх других» («Keep Above Others»).";
+  return onNativeWayland() ? qt::stackingNote(currentDesktop()) : std::string();
 }
 
 void QtDesktop::open(const std::string& target) {

@@ -13,6 +13,7 @@
 
 #include "platform/qt/CaptionBar.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/StackingNote.h"
 #include "platform/qt/X11Attention.h"
 #include "platform/qt/X11Stacking.h"
 
@@ -34,12 +35,6 @@ constexpr Qt::WindowFlags kOwnFrame = Qt::Window | Qt::FramelessWindowHint;
 // the frame window's size, drop shadow included, which would squeeze the client to nothing.
 constexpr int kWidestBorder = 16;
 constexpr int kTallestCaption = 48;
-
-// A Wayland compositor decides itself where windows go and which stay above: its protocol
-// has no request for either.
-bool onNativeWayland() {
-  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
 
 // Where the window manager cannot be asked directly: the toolkit's stay-on-top flag.
 // Changing it hides a shown window, which is then shown again at the same place.
@@ -108,7 +103,8 @@ bool MainWindowWidget::event(QEvent* event) {
 
 QtMainWindow::QtMainWindow(std::function<void()> closed, bool drawnCaption)
     : WidgetControl(new MainWindowWidget(drawnCaption), Surface::Window),
-      closed_(std::move(closed)) {
+      closed_(std::move(closed)),
+      announcer_(*qtWidget()) {
   MainWindowWidget* window = qtWidget();
   window->closeRequested = [&] { close(); };
   window->frameMayHaveChanged = [&] { learnFrame(); };
@@ -201,6 +197,10 @@ void QtMainWindow::requestAttention(bool wanted) {
   if (wanted) QApplication::alert(widget, 0);
 }
 
+void QtMainWindow::announce(const std::string& text) {
+  announcer_.announce(toQString(text));
+}
+
 void QtMainWindow::setTopmost(bool topmost) {
   auto* widget = qtWidget();
   if (!widget) return;
@@ -209,11 +209,7 @@ void QtMainWindow::setTopmost(bool topmost) {
     // first asked for; the on-top box carries the same note.
     if (topmost && !toldStackingLimit_) {
       toldStackingLimit_ = true;
-      std::fputs(
-          "zelmo: this Wayland desktop does not let a program keep its window on top "
-          "or choose its place; use the window menu's \"Always on Top\" (\"Keep Above "
-          "Others\")\n",
-          stderr);
+      std::fputs(stackingLine(currentDesktop()).c_str(), stderr);
     }
     return;
   }

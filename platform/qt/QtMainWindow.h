@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/Announcer.h"
 #include "platform/qt/WidgetControl.h"
 
 namespace zelmo::qt {
@@ -59,6 +60,7 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   // X11: the urgency hint and the window manager's attention state, until false; other
   // displays (Wayland): the toolkit's alert, which lasts until the window is activated.
   void requestAttention(bool wanted) override;
+  void announce(const std::string& text) override;
 
  private:
   void close();
@@ -74,6 +76,7 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   QMargins frame_;                 // zero until the window manager has decorated the window
   CaptionBar* caption_ = nullptr;  // owned by the window, with client_
   QWidget* client_ = nullptr;
+  Announcer announcer_;
 };
 
 }  // namespace zelmo::qt

@@ -1,7 +1,11 @@
 #include "platform/qt/QtPicker.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <string>
+
+#include "platform/qt/QtText.h"
 
 namespace zelmo::qt {
 
@@ -84,23 +88,72 @@ QString withoutTimeZone(const QString& timeFormat) {
 }
 
 namespace {
+
 const char kValue[] = "value";
+const char kMinimum[] = "minimum";
+const char kMaximum[] = "maximum";
 const char kStepSize[] = "stepSize";
+
+struct SectionRange {
+  int value;
+  int minimum;
+  int maximum;
+  const char* keysChange;  // Windows-1251: what the arrow keys change
+};
+
+SectionRange rangeOf(const QDateTimeEdit& edit) {
+  const QDate date = edit.date();
+  const QTime time = edit.time();
+  switch (edit.currentSection()) {
+    case QDateTimeEdit::DaySection:
+      return {date.day(), 1, date.daysInMonth(), "день"};
+    case QDateTimeEdit::MonthSection:
+      return {date.month(), 1, 12, "месяц"};
+    case QDateTimeEdit::YearSection:
+      return {date.year(), edit.minimumDate().year(), edit.maximumDate().year(), "год"};
+    case QDateTimeEdit::HourSection:
+      return {time.hour(), 0, 23, "часы"};
+    case QDateTimeEdit::MinuteSection:
+      return {time.minute(), 0, 59, "минуты"};
+    case QDateTimeEdit::SecondSection:
+      return {time.second(), 0, 59, "секунды"};
+    case QDateTimeEdit::AmPmSection:
+      return {time.hour() < 12 ? 0 : 1, 0, 1, "половину суток"};
+    default:
+      return {0, 0, 0, ""};
+  }
+}
+
 }  // namespace
 
 PickerWidget::PickerWidget(QWidget* parent) : QDateTimeEdit(parent) {
-  setProperty(kValue, 0);
   setProperty(kStepSize, 1);
+  exposeSection();
+  if (auto* line = findChild<QLineEdit*>())
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] { exposeSection(); });
+  QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { exposeSection(); });
+}
+
+void PickerWidget::exposeSection() {
+  const SectionRange range = rangeOf(*this);
+  stepping_ = true;
+  exposed_ = range.value;
+  setProperty(kMinimum, range.minimum);
+  setProperty(kMaximum, range.maximum);
+  setProperty(kValue, range.value);
+  stepping_ = false;
+  setDescribedState(
+      *this, *range.keysChange == '\0'
+                 ? QString()
+                 : toQString(std::string("Стрелки вверх и вниз меняют ") + range.keysChange + "."));
 }
 
 bool PickerWidget::event(QEvent* event) {
   if (event->type() == QEvent::DynamicPropertyChange && !stepping_ &&
       static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kValue) {
-    const int steps = qRound(property(kValue).toDouble());
-    stepping_ = true;
-    setProperty(kValue, 0);
-    stepping_ = false;
+    const int steps = qRound(property(kValue).toDouble()) - exposed_;
     if (steps != 0) stepBy(steps);
+    exposeSection();
     return true;
   }
   return QDateTimeEdit::event(event);
@@ -110,7 +163,7 @@ QtPicker::QtPicker(QWidget* parent, platform::PickerField kind)
     : WidgetControl(new PickerWidget(parent), Surface::Base),
       kind_(kind),
       created_(QDateTime::currentDateTime()) {
-  QDateTimeEdit* edit = qtWidget();
+  PickerWidget* edit = qtWidget();
   const QLocale locale = formatLocale();
   edit->setLocale(locale);
   if (kind == platform::PickerField::Date) {
@@ -123,6 +176,7 @@ QtPicker::QtPicker(QWidget* parent, platform::PickerField kind)
     edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   }
   edit->setDateTime(created_);
+  edit->exposeSection();
   showAsChild(*edit);
 }
 

@@ -29,6 +29,8 @@ class Win32MainWindow final : public WindowControl<platform::MainWindow> {
   void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
   // The taskbar button flashes until false: FlashWindowEx, the way a ringing window asks.
   void requestAttention(bool wanted) override;
+  // Not passed on: the program gives the system's screen readers no object of its own.
+  void announce(const std::string&) override {}
 
   // "Поверх всех окон": kept while the window is hidden and made when it shows, as the
   // system puts a hidden window's owned pop-ups above it.

@@ -15,6 +15,35 @@ class Options : public WindowOnTestPlatform {
   TestControl& heightButton() { return flat(2); }
 };
 
+// A screen reader hears what a press does next, whatever the caption's arrow.
+TEST_F(Options, SizeButtonsAreNamedByWhatTheyDoNext) {
+  run();
+  struct Heard {
+    std::string name, description;
+  };
+  auto heard = [](const TestControl& c) {
+    return Heard{c.accessibleName, c.accessibleDescription};
+  };
+  auto expect = [](const Heard& heard, const Heard& wanted) {
+    EXPECT_EQ(heard.name, wanted.name);
+    EXPECT_EQ(heard.description, wanted.description);
+  };
+  const Heard wider{"Шире", "Показывает правую часть окна."};
+  const Heard narrower{"Уже", "Скрывает правую часть окна."};
+  const Heard taller{"Выше", "Показывает нижнюю часть окна."};
+  const Heard shorter{"Ниже", "Скрывает нижнюю часть окна."};
+  expect(heard(widthButton()), wider);
+  expect(heard(heightButton()), taller);
+  widthButton().click();
+  expect(heard(widthButton()), narrower);
+  heightButton().click();
+  expect(heard(heightButton()), shorter);
+  widthButton().click();
+  heightButton().click();
+  expect(heard(widthButton()), wider);
+  expect(heard(heightButton()), taller);
+}
+
 TEST_F(Options, SizeTogglesWidenAndCollapseWithTheirCaptions) {
   run();
   const int widths[] = {423, 195, 423, 195};

@@ -154,7 +154,9 @@ TEST(StackingNote, IsTheOnTopBoxsToolTipWhereTheDesktopHasOne) {
         if (box->text() == utf8(u8"Поверх всех окон")) onTop = box;
     ASSERT_NE(onTop, nullptr);
     EXPECT_EQ(onTop->toolTip(), toQString(note));
-    EXPECT_EQ(onTop->accessibleDescription(), toQString(note));
+    // Read after what the box does.
+    const QString does = utf8(u8"Держит окно будильника поверх других окон.");
+    EXPECT_EQ(onTop->accessibleDescription(), note.empty() ? does : does + u' ' + toQString(note));
   }
 }
 

@@ -73,7 +73,7 @@ fi
 X_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$RUN/weston.log" | head -n 1)
 pass "weston started, XWayland on $X_DISPLAY"
 
-NOTE="zelmo: this Wayland desktop does not let a program keep its window on top"
+NOTE="zelmo: this desktop decides itself which windows stay on top"
 
 # start_on <DISPLAY or empty>: the program with that X display and weston's socket, in a
 # session that calls itself a Wayland one, as GNOME's and KDE's do; its stderr with the
@@ -132,8 +132,8 @@ if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; t
   XEV_PID=$!
   sleep 0.5
   reader wait || fail "XWayland: the window is on the accessibility bus"
-  act "push button" ">" Press
-  act "push button" "V" Press
+  act "push button" "Шире" Press
+  act "push button" "Выше" Press
   opened() { client_at; [ "$HEIGHT" -gt 120 ]; }
   wait_for 5 opened || fail "XWayland: \">\" and \"V\" open the whole window (${WIDTH}x$HEIGHT)"
   act "check box" "Поверх всех окон" Toggle
