@@ -14,6 +14,7 @@
 #include "platform/qt/CaptionBar.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/StackingNote.h"
+#include "platform/qt/TabChain.h"
 #include "platform/qt/X11Attention.h"
 #include "platform/qt/X11Stacking.h"
 
@@ -115,6 +116,7 @@ QtMainWindow::QtMainWindow(std::function<void()> closed, bool drawnCaption)
     frame_ = QMargins(CaptionBar::kBorder, CaptionBar::kHeight, CaptionBar::kBorder,
                       CaptionBar::kBorder);
   }
+  new TabChain(*widget());  // owned by the client area
 }
 
 QWidget* QtMainWindow::widget() const {
