@@ -158,6 +158,12 @@ void AlarmWindow::onOnTopChanged(bool ticked) {
   settings_.setOnTop(ticked);
 }
 
+// The desktop does not keep the window as the box says: the box says so, and keeps the
+// user's choice.
+void AlarmWindow::onStackingNotKept(const std::string& note) {
+  onTopBox_.setToolTip(note);
+}
+
 void AlarmWindow::onWidthClicked() {
   const SizeStep& step = widthToggle_.toggle();
   form_.setOuterWidth(step.pixels);
@@ -199,6 +205,7 @@ void AlarmWindow::connectHandlers() {
   });
   autostartBox_.changed.connect(whileRunning(&AlarmWindow::onAutostartChanged));
   onTopBox_.changed.connect(whileRunning(&AlarmWindow::onOnTopChanged));
+  form_.window().onStackingNote(whileRunning(&AlarmWindow::onStackingNotKept));
   widthButton_.clicked.connect(whileRunning(&AlarmWindow::onWidthClicked));
   heightButton_.clicked.connect(whileRunning(&AlarmWindow::onHeightClicked));
   publisherLink_.clicked.connect(whileRunning(&AlarmWindow::onPublisherClicked));

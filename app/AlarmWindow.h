@@ -49,6 +49,7 @@ class AlarmWindow {
   void onMelodyChosen(int index);
   void onAutostartChanged(bool ticked);
   void onOnTopChanged(bool ticked);
+  void onStackingNotKept(const std::string& note);
   void onWidthClicked();
   void onHeightClicked();
   void onPublisherClicked();

@@ -130,6 +130,9 @@ class MainWindow : public Container {
   // Above all windows that are not themselves on top, or back to the normal order, without
   // moving or resizing the window. A window not yet shown takes the wish along when it shows.
   virtual void setTopmost(bool topmost) = 0;
+  // Told at most once per run, when the desktop is found not to keep the window as
+  // setTopmost last asked: the note for the user that says so (Windows-1251 text).
+  virtual void onStackingNote(std::function<void(const std::string& note)> handler) = 0;
   // While the alarm rings the window asks the desktop for the user's attention (its
   // taskbar entry flashes or is marked as urgent) until it is told false.
   virtual void requestAttention(bool wanted) = 0;

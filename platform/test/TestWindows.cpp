@@ -72,6 +72,9 @@ class TestWindows::MainWindowRecord : public Recorded<platform::MainWindow> {
     record_.closeHandler = std::move(handler);
   }
   void setTopmost(bool topmost) override { record_.topmostCalls.push_back(topmost); }
+  void onStackingNote(std::function<void(const std::string&)> handler) override {
+    record_.stackingNoteHandler = std::move(handler);
+  }
   void requestAttention(bool wanted) override { record_.wantsAttention = wanted; }
   void announce(const std::string& text) override { record_.announcements.push_back(text); }
 };

@@ -63,6 +63,7 @@ struct TestControl {
   std::function<void(int)> choiceHandler;
   std::function<void(platform::Canvas&)> painter;
   std::function<void()> closeHandler;
+  std::function<void(const std::string&)> stackingNoteHandler;
 
   // The user's actions.
   void click() const;

@@ -35,6 +35,8 @@ class Win32MainWindow final : public WindowControl<platform::MainWindow> {
   // "Поверх всех окон": kept while the window is hidden and made when it shows, as the
   // system puts a hidden window's owned pop-ups above it.
   void setTopmost(bool topmost) override;
+  // The system keeps a topmost window above the others: there is nothing to note.
+  void onStackingNote(std::function<void(const std::string&)>) override {}
   void changeDpi(UINT dpi) override;
 
  private:

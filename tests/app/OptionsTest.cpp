@@ -87,6 +87,19 @@ TEST_F(Options, TheStoredOnTopOptionIsRestoredAndFollowsTheBox) {
   EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=2\r\nповерх всех окон=0\r\n");
 }
 
+// A desktop found not to keep the window as the box says: the box carries the note and keeps
+// the user's choice, which is what the settings keep.
+TEST_F(Options, TheDesktopsNoteOnStackingIsTheOnTopBoxsToolTip) {
+  run();
+  ASSERT_TRUE(window().stackingNoteHandler);
+  window().stackingNoteHandler("Этот рабочий стол сам решает.");
+  EXPECT_EQ(box("Поверх всех окон").toolTip, "Этот рабочий стол сам решает.");
+  EXPECT_TRUE(box("Поверх всех окон").checked);
+  EXPECT_EQ(window().topmostCalls, std::vector<bool>{true}) << "nothing asked again";
+  window().close();
+  EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=4\r\nповерх всех окон=1\r\n");
+}
+
 TEST_F(Options, AnOnTopOptionOfZeroLeavesTheWindowInTheNormalOrder) {
   test.memoryFiles.files[kSettingsPath] = "[save]\r\nповерх всех окон=0\r\n";
   run();

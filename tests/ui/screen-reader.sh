@@ -212,7 +212,7 @@ act "СТОП" "push button" "СТОП" Press
 # A moment gone by (the day before today), "СТАРТ": it rings at the next tick, for several
 # ticks, until "СТОП". The alert is heard once for the ringing and once at "СТОП"; nothing
 # while the alarm only counted down above.
-reader step 0 Decrease && reader step 0 Decrease || fail "Decrease on the date picker ran"
+for _ in 1 2; do reader step 0 Decrease || fail "Decrease on the date picker ran"; done
 act "СТАРТ" "push button" "СТАРТ" Press
 ringing_told() { grep -q 'звонит' "$RUN/alerts.heard"; }
 wait_for 10 ringing_told

@@ -147,10 +147,15 @@ if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; t
   fi
   stop_process "$XEV_PID"
   XEV_PID=""
-  if [ "$(notes_said)" = 0 ]; then
-    pass "XWayland: no note about the desktop"
+  # weston's window manager has no on-top state: what the box asks, nothing holds. That is
+  # said once, however often the box changed, on stderr and in the box's tooltip.
+  told() { [ "$(notes_said)" -ge 1 ]; }
+  wait_for 5 told
+  if [ "$(notes_said)" = 1 ] &&
+    reader tree | grep -q "^check box | Поверх всех окон | .*Этот рабочий стол сам решает"; then
+    pass "XWayland: the desktop's note is said once, on stderr and in the box's tooltip"
   else
-    fail "XWayland: no note about the desktop"
+    fail "XWayland: the desktop's note is said once, on stderr and in the box's tooltip ($(notes_said) times)"
   fi
   check "XWayland: the close request was sent" "$CLOSE_REQUEST" "$WINDOW_NAME"
   ended_with_zero "XWayland"
