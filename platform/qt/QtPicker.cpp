@@ -148,7 +148,37 @@ void PickerWidget::exposeSection() {
                  : toQString(std::string("Стрелки вверх и вниз меняют ") + range.keysChange + "."));
 }
 
+void PickerWidget::setFormats(const QString& locales, const QString& fallback) {
+  localesFormat_ = locales;
+  fallbackFormat_ = fallback;
+  fitFormat();
+}
+
+void PickerWidget::resizeEvent(QResizeEvent* event) {
+  QDateTimeEdit::resizeEvent(event);
+  fitFormat();
+}
+
+// The widest text of a format: two-digit days, months, hours (afternoon), minutes and seconds.
+void PickerWidget::fitFormat() {
+  if (localesFormat_.isEmpty()) return;
+  const QDateTime widest(QDate(2028, 12, 28), QTime(22, 58, 58));
+  const QLineEdit* line = lineEdit();
+  // The edit's own margins take a few pixels on each side.
+  const int room = line ? line->contentsRect().width() - 4 : width();
+  const QString text = locale().toString(widest, localesFormat_);
+  const QString& format =
+      fontMetrics().horizontalAdvance(text) <= room ? localesFormat_ : fallbackFormat_;
+  if (format != displayFormat()) {
+    const QDateTime kept = dateTime();
+    setDisplayFormat(format);
+    setDateTime(kept);
+    exposeSection();
+  }
+}
+
 bool PickerWidget::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fitFormat();
   if (event->type() == QEvent::DynamicPropertyChange && !stepping_ &&
       static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kValue) {
     const int steps = qRound(property(kValue).toDouble()) - exposed_;
@@ -168,11 +198,14 @@ QtPicker::QtPicker(QWidget* parent, platform::PickerField kind)
   edit->setLocale(locale);
   if (kind == platform::PickerField::Date) {
     // The system's short date format, with a drop-down calendar.
-    edit->setDisplayFormat(withFullYear(locale.dateFormat(QLocale::ShortFormat)));
+    edit->setFormats(withFullYear(locale.dateFormat(QLocale::ShortFormat)),
+                     QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
   } else {
-    // The system's time format with seconds, and spin buttons.
-    edit->setDisplayFormat(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    // The system's time format with seconds, and spin buttons; 24 hours with seconds where the
+    // system's does not fit.
+    edit->setFormats(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
+                     QStringLiteral("HH:mm:ss"));
     edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   }
   edit->setDateTime(created_);

@@ -20,11 +20,18 @@ class PickerWidget : public QDateTimeEdit {
   explicit PickerWidget(QWidget* parent);
   // After the cursor moved to another part, or the date or time changed.
   void exposeSection();
+  // The locale's format where its widest text fits the field, else the fallback, which does.
+  void setFormats(const QString& locales, const QString& fallback);
 
  protected:
   bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitFormat();
+
+  QString localesFormat_;
+  QString fallbackFormat_;
   bool stepping_ = false;
   int exposed_ = 0;  // the value a screen reader was given
 };
