@@ -16,6 +16,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/StackingNote.h"
 #include "platform/qt/TabChain.h"
+#include "platform/qt/WaylandAttention.h"
 #include "platform/qt/X11Attention.h"
 #include "platform/qt/X11FixedFrame.h"
 #include "platform/qt/X11Stacking.h"
@@ -206,7 +207,9 @@ void QtMainWindow::requestAttention(bool wanted) {
   QWindow* native = widget->windowHandle();
   if (!widget->isVisible() || !native) return;
   if (askX11Attention(native->winId(), wanted)) return;
-  if (wanted) QApplication::alert(widget, 0);
+  if (!wanted) return;
+  // On native Wayland the toolkit's alert marks nothing: the compositor is asked directly.
+  if (!waylandAttention_.ask(*native)) QApplication::alert(widget, 0);
 }
 
 void QtMainWindow::announce(const std::string& text) {

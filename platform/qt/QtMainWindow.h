@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/qt/Announcer.h"
+#include "platform/qt/WaylandAttention.h"
 #include "platform/qt/WidgetControl.h"
 
 namespace zelmo::qt {
@@ -65,8 +66,9 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   void onStackingNote(std::function<void(const std::string&)> handler) override {
     onStackingNote_ = std::move(handler);
   }
-  // X11: the urgency hint and the window manager's attention state, until false; other
-  // displays (Wayland): the toolkit's alert, which lasts until the window is activated.
+  // X11: the urgency hint and the window manager's attention state, until false; native
+  // Wayland: the compositor's activation request (xdg_activation_v1); other displays: the
+  // toolkit's alert. The last two last until the window is activated.
   void requestAttention(bool wanted) override;
   void announce(const std::string& text) override;
 
@@ -94,6 +96,7 @@ class QtMainWindow final : public WidgetControl<platform::MainWindow, MainWindow
   CaptionBar* caption_ = nullptr;  // owned by the window, with client_
   QWidget* client_ = nullptr;
   Announcer announcer_;
+  WaylandAttention waylandAttention_;
 };
 
 }  // namespace zelmo::qt
