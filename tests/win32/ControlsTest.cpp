@@ -351,6 +351,29 @@ TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
   EXPECT_EQ(outer.right - outer.left, 423);
 }
 
+// Tab passes by the controls that a narrower window covers, and a covered control that held
+// the focus hands it to the nearest one in view; widening makes them stops again.
+TEST_F(Win32ControlsTest, TabStopsAreTheControlsInView) {
+  auto date = windows.createPicker(*window, platform::PickerField::Date);
+  date->setBounds({217, 74, 90, 21});
+  auto width = windows.createFlatButton(*window, rgb(128, 128, 128));
+  width->setBounds({171, 35, 15, 22});
+  HWND dateField = windowOf(*date);
+  HWND widthButton = windowOf(*width);
+  auto isStop = [](HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0; };
+  window->show();
+  EXPECT_TRUE(isStop(dateField));
+  EXPECT_TRUE(isStop(widthButton));
+  SetFocus(dateField);
+  window->setOuterSize(198, 93);
+  EXPECT_FALSE(isStop(dateField));
+  EXPECT_TRUE(isStop(widthButton));
+  EXPECT_EQ(GetFocus(), widthButton);
+  window->setOuterSize(423, 183);
+  EXPECT_TRUE(isStop(dateField));
+  EXPECT_TRUE(isStop(widthButton));
+}
+
 int iconWidthOf(HWND window, WPARAM which) {
   ICONINFO info{};
   if (!GetIconInfo(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0)), &info))
