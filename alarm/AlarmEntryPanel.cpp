@@ -36,6 +36,9 @@ AlarmEntryPanel::AlarmEntryPanel(platform::Windows& windows, platform::Container
       datePicker_(windows, box_.container(), {{9, 14, 90, 21}, kPaleGreen, bold8(), ""},
                   platform::PickerField::Date),
       timePicker_(windows, box_.container(), {{104, 14, 80, 21}, kPaleGreen, bold8(), ""},
-                  platform::PickerField::Time) {}
+                  platform::PickerField::Time) {
+  datePicker_.describe("Дата сигнала", "День, в который зазвонит будильник.");
+  timePicker_.describe("Время сигнала", "Время, в которое зазвонит будильник.");
+}
 
 }  // namespace zelmo

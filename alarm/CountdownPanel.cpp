@@ -18,7 +18,9 @@ CountdownPanel::CountdownPanel(platform::Windows& windows, platform::Container& 
     : box_(windows, parent, {{5, 60, 181, 50}, kLightBlue, bold8(), "До звонка осталось:"}),
       display_(windows, box_.container(),
                {{4, 20, 172, 20}, kPaleGreen, font(8, true, kRed), "0 дней 0 часов 0 минут"},
-               kReadOnlyCentred) {}
+               kReadOnlyCentred) {
+  display_.describe("", "Сколько осталось до звонка.");
+}
 
 void CountdownPanel::refresh(double remainingDays) {
   display_.setText(countdownText(remainingDays));

@@ -1,7 +1,8 @@
 #pragma once
 // The ringing told outside the window, where a covered window is not seen: the desktop's
 // notice of the melody and the alarm's moment, with the window asking for the user's
-// attention, until it is withdrawn. The notice's own "Стоп" is told through stop.
+// attention, until it is withdrawn. A screen reader hears once per ringing what rings and
+// how to stop it, and once that it stopped. The notice's own "Стоп" is told through stop.
 
 #include <string>
 
@@ -28,9 +29,17 @@ class RingingNotice {
   // The window is asked for attention once, not at every tick: each request is a round trip
   // to the window system.
   void ringing(const std::string& melodyName, Moment moment) {
-    if (!askingAttention_) window_.requestAttention(true);
+    if (!askingAttention_) {
+      window_.requestAttention(true);
+      window_.announce("Будильник: звонит «" + melodyName + "». Стоп — кнопка «СТОП».");
+    }
     askingAttention_ = true;
     notice_.ringing(melodyName, localTimeAt(moment.day).value_or(LocalTime{}));
+  }
+  // "СТОП": as withdraw(), and a ringing that was on is said to have stopped.
+  void stopped() {
+    if (askingAttention_) window_.announce("Будильник остановлен.");
+    withdraw();
   }
   void withdraw() {
     if (askingAttention_) window_.requestAttention(false);

@@ -59,6 +59,7 @@ AlarmWindow::AlarmWindow(platform::Platform& platform)
       alarmTimer_(platform.timers, platform::FirstTick::AboutASecond,
                   whileRunning(&AlarmWindow::onAlarmTick)) {
   connectHandlers();
+  describeControls();
   // Where the desktop keeps the stacking to itself, the on-top box says so and how to do it.
   if (const std::string note = platform.desktop.stackingNote(); !note.empty())
     onTopBox_.setToolTip(note);
@@ -121,13 +122,13 @@ void AlarmWindow::onAlarmTick() {
 }
 
 // "СТОП" (the button, or the notice's "Стоп") disarms: no more ticks, the melody ends, the
-// wake-up and the notice are withdrawn. The countdown, the toggle and the link's colour stay
-// as they are.
+// wake-up and the notice are withdrawn, and a ringing is said to have stopped. The countdown, the
+// toggle and the link's colour stay as they are.
 void AlarmWindow::onStop() {
   alarmTimer_.stop();
   player_.stop();
   platform_.wakeAlarm.disarm();
-  ringingNotice_.withdraw();
+  ringingNotice_.stopped();
 }
 
 // The clock shows the second that has just begun.
@@ -159,24 +160,44 @@ void AlarmWindow::onAutostartChanged(bool ticked) {
 }
 
 void AlarmWindow::onOnTopChanged(bool ticked) {
-  platform_.desktop.setTopmost(form_.window().handle(), ticked);
+  form_.window().setTopmost(ticked);
   settings_.setOnTop(ticked);
+}
+
+// The desktop does not keep the window as the box says: the box says so, and keeps the
+// user's choice.
+void AlarmWindow::onStackingNotKept(const std::string& note) {
+  onTopBox_.setToolTip(note);
 }
 
 void AlarmWindow::onWidthClicked() {
   const SizeStep& step = widthToggle_.toggle();
   form_.setOuterWidth(step.pixels);
   widthButton_.setText(step.caption);
+  widthButton_.describe(step.name, step.description);
 }
 
 void AlarmWindow::onHeightClicked() {
   const SizeStep& step = heightToggle_.toggle();
   form_.setOuterHeight(step.pixels);
   heightButton_.setText(step.caption);
+  heightButton_.describe(step.name, step.description);
 }
 
 void AlarmWindow::onPublisherClicked() {
   platform_.desktop.open(kPublisherPage);
+}
+
+// What a screen reader says of the controls whose captions do not say what they do.
+void AlarmWindow::describeControls() {
+  startButton_.describe("", "Заводит будильник на выбранные дату и время.");
+  stopButton_.describe("", "Останавливает звонок и снимает будильник.");
+  autostartBox_.describe("", "Запускает будильник при входе в систему.");
+  publisherLink_.describe("", "Открывает страницу издателя в браузере.");
+  widthButton_.describe(widthToggle_.now().name, widthToggle_.now().description);
+  onTopBox_.describe("", "Держит окно будильника поверх других окон.");
+  heightButton_.describe(heightToggle_.now().name, heightToggle_.now().description);
+  digitStyleBox_.describe("", "Показывает время цифрами из семи сегментов.");
 }
 
 void AlarmWindow::connectHandlers() {
@@ -190,6 +211,7 @@ void AlarmWindow::connectHandlers() {
   });
   autostartBox_.changed.connect(whileRunning(&AlarmWindow::onAutostartChanged));
   onTopBox_.changed.connect(whileRunning(&AlarmWindow::onOnTopChanged));
+  form_.window().onStackingNote(whileRunning(&AlarmWindow::onStackingNotKept));
   widthButton_.clicked.connect(whileRunning(&AlarmWindow::onWidthClicked));
   heightButton_.clicked.connect(whileRunning(&AlarmWindow::onHeightClicked));
   publisherLink_.clicked.connect(whileRunning(&AlarmWindow::onPublisherClicked));
@@ -224,7 +246,7 @@ platform::Color AlarmWindow::nextRingingColor() {
 // The remembered option ticks the box; a change made by the program calls no handler.
 void AlarmWindow::setOnTop(bool onTop) {
   onTopBox_.setChecked(onTop);
-  platform_.desktop.setTopmost(form_.window().handle(), onTop);
+  form_.window().setTopmost(onTop);
 }
 
 // A moment that names no date withdraws the request instead.

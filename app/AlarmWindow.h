@@ -49,10 +49,12 @@ class AlarmWindow {
   void onMelodyChosen(int index);
   void onAutostartChanged(bool ticked);
   void onOnTopChanged(bool ticked);
+  void onStackingNotKept(const std::string& note);
   void onWidthClicked();
   void onHeightClicked();
   void onPublisherClicked();
 
+  void describeControls();
   void connectHandlers();
   template <typename... Args>
   std::function<void(Args...)> whileRunning(void (AlarmWindow::*handler)(Args...));

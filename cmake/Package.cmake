@@ -35,8 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.dudazo-zazoz.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# "MS Sans Serif" is drawn with DejaVu Sans, which holds every Cyrillic letter.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# "MS Sans Serif" is drawn with DejaVu Sans, which holds every Cyrillic letter; the toolkit's
+# own menus and buttons speak Russian with its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 # The toolkit's Wayland plugin: on a Wayland desktop without XWayland the program runs there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -19,6 +19,10 @@ class Control {
   void raise() { native_->raiseToTop(); }
   // A note shown while the pointer rests on the control.
   void setToolTip(const std::string& text) { native_->setToolTip(text); }
+  // What a screen reader says of the control: a name (empty: the caption) and a description.
+  void describe(const std::string& name, const std::string& description) {
+    native_->setAccessibleText(name, description);
+  }
 
  protected:
   Control(std::unique_ptr<Native> native, const Look& look) : native_(std::move(native)) {

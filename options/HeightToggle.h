@@ -8,7 +8,9 @@ namespace zelmo {
 
 class HeightToggle : public SizeToggle {
  public:
-  HeightToggle() : SizeToggle({183, "^"}, {93, "V"}) {}
+  HeightToggle()
+      : SizeToggle({183, "^", "Ниже", "Скрывает нижнюю часть окна."},
+                   {93, "V", "Выше", "Показывает нижнюю часть окна."}) {}
 };
 
 }  // namespace zelmo

@@ -1,7 +1,7 @@
 #pragma once
 // A window size toggle: each toggle() flips between the wide (or tall) size and the
-// collapsed one, and gives the new outer size in pixels with the button's new caption. It
-// starts collapsed.
+// collapsed one, and gives the new outer size in pixels with the button's new caption and
+// what a screen reader says of the button then: what a press does next. It starts collapsed.
 
 #include <string>
 
@@ -10,6 +10,8 @@ namespace zelmo {
 struct SizeStep {
   int pixels;
   std::string caption;
+  std::string name;
+  std::string description;
 };
 
 class SizeToggle {
@@ -19,8 +21,9 @@ class SizeToggle {
 
   const SizeStep& toggle() {
     expandedNow_ = !expandedNow_;
-    return expandedNow_ ? expanded_ : collapsed_;
+    return now();
   }
+  const SizeStep& now() const { return expandedNow_ ? expanded_ : collapsed_; }
 
  private:
   SizeStep expanded_;

@@ -8,7 +8,9 @@ namespace zelmo {
 
 class WidthToggle : public SizeToggle {
  public:
-  WidthToggle() : SizeToggle({423, "<"}, {195, ">"}) {}
+  WidthToggle()
+      : SizeToggle({423, "<", "Уже", "Скрывает правую часть окна."},
+                   {195, ">", "Шире", "Показывает правую часть окна."}) {}
 };
 
 }  // namespace zelmo

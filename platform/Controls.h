@@ -40,6 +40,9 @@ class Control {
   // A note shown while the pointer rests on the control, and read out by screen readers as
   // its description; an empty text removes it.
   virtual void setToolTip(const std::string& text) = 0;
+  // What a screen reader says of the control: its name, which says what it does now (empty:
+  // its caption), and a description read after it. Nothing on the screen changes.
+  virtual void setAccessibleText(const std::string& name, const std::string& description) = 0;
 };
 
 // A control that holds other controls: the main window and group boxes.
@@ -124,11 +127,18 @@ class MainWindow : public Container {
   virtual void show() = 0;
   // Called once when the window closes; closing is never refused.
   virtual void onClose(std::function<void()> handler) = 0;
-  // The native handle, as the on-top tool takes it.
-  virtual int64_t handle() const = 0;
+  // Above all windows that are not themselves on top, or back to the normal order, without
+  // moving or resizing the window. A window not yet shown takes the wish along when it shows.
+  virtual void setTopmost(bool topmost) = 0;
+  // Told at most once per run, when the desktop is found not to keep the window as
+  // setTopmost last asked: the note for the user that says so (Windows-1251 text).
+  virtual void onStackingNote(std::function<void(const std::string& note)> handler) = 0;
   // While the alarm rings the window asks the desktop for the user's attention (its
   // taskbar entry flashes or is marked as urgent) until it is told false.
   virtual void requestAttention(bool wanted) = 0;
+  // Tells assistive technology the text at once, as screen readers announce an alert;
+  // nothing shows on the screen.
+  virtual void announce(const std::string& text) = 0;
 };
 
 }  // namespace zelmo::platform

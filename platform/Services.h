@@ -88,10 +88,7 @@ class Desktop {
   virtual ~Desktop() = default;
   // The full path of the running program file.
   virtual std::string programPath() const = 0;
-  // Above all windows that are not themselves on top, or back to the normal order,
-  // without moving or resizing the window.
-  virtual void setTopmost(int64_t windowHandle, bool topmost) = 0;
-  // Empty where setTopmost and a window's position are honoured. On a desktop that keeps
+  // Empty where a window's setTopmost and a window's position are honoured. On a desktop that keeps
   // the stacking and the places of windows to itself (a Wayland session), the note for the
   // user that says so and names the desktop's own way (its window menu), as Windows-1251
   // text.

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QListView>
@@ -26,10 +27,51 @@ QAccessibleInterface* applicationInterface(const QString& /*className*/, QObject
   return new NamedApplication;
 }
 
+const char kAlert[] = "zelmoAlert";
+const char kUnseen[] = "zelmoUnseen";
+
+class UnseenWidget final : public QAccessibleWidget {
+ public:
+  explicit UnseenWidget(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Indicator) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* roleInterface(const QString& className, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (widget->property(kAlert).toBool())
+    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+  if (widget->property(kUnseen).toBool()) return new UnseenWidget(widget);
+  // A plain top-level widget: the program's window, not a filler inside one.
+  if (className == QLatin1String("QWidget") && widget->isWindow())
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 void nameApplicationForAssistiveTechnology() {
   QAccessible::installFactory(applicationInterface);
+}
+
+void describeRolesForAssistiveTechnology() {
+  static const bool installed = [] {
+    QAccessible::installFactory(roleInterface);
+    return true;
+  }();
+  (void)installed;
+}
+
+void markAsAlert(QWidget& widget) {
+  widget.setProperty(kAlert, true);
+}
+
+void markAsUnseen(QWidget& widget) {
+  widget.setProperty(kUnseen, true);
 }
 
 void nameByGroupCaption(QWidget& widget) {

@@ -14,6 +14,14 @@ namespace zelmo::qt {
 // toolkit's accessibility bridge first asks for it.
 void nameApplicationForAssistiveTechnology();
 
+// The roles the toolkit does not see for itself: the program's top-level window is a frame,
+// an alert widget (markAsAlert) is an alert, and an unseen widget (markAsUnseen), which only
+// holds a state, is left out of what a screen reader shows. Installed once, after the
+// application exists, so that it is asked before the toolkit's own.
+void describeRolesForAssistiveTechnology();
+void markAsAlert(QWidget& widget);
+void markAsUnseen(QWidget& widget);
+
 // Names the widget by the caption of the group box around it, if there is one, unless it
 // was named otherwise.
 void nameByGroupCaption(QWidget& widget);

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop services: the program's path, window stacking, the shell's open, the
+// The desktop services: the program's path, the note on window stacking, the shell's open, the
 // start-with-the-session entry, and the places of the program's files.
 
 #include "platform/Services.h"
@@ -9,7 +9,6 @@ namespace zelmo::qt {
 class QtDesktop final : public platform::Desktop {
  public:
   std::string programPath() const override;
-  void setTopmost(int64_t windowHandle, bool topmost) override;
   std::string stackingNote() const override;
   void open(const std::string& target) override;
   bool writeRunEntry(const std::string& name, const std::string& startDirectory) override;
@@ -21,9 +20,6 @@ class QtDesktop final : public platform::Desktop {
   std::string settingsFile(const std::string& programDirectory, const std::string& fileName,
                            bool forSaving) override;
   void sayNotSaved(const std::string& place, const std::string& why) override;
-
- private:
-  bool toldStackingLimit_ = false;
 };
 
 }  // namespace zelmo::qt

@@ -8,11 +8,18 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include "platform/qt/CaptionBar.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/StackingNote.h"
+#include "platform/qt/TabChain.h"
+#include "platform/qt/WaylandAttention.h"
 #include "platform/qt/X11Attention.h"
+#include "platform/qt/X11FixedFrame.h"
+#include "platform/qt/X11Stacking.h"
 
 namespace zelmo::qt {
 
@@ -32,6 +39,23 @@ constexpr Qt::WindowFlags kOwnFrame = Qt::Window | Qt::FramelessWindowHint;
 // the frame window's size, drop shadow included, which would squeeze the client to nothing.
 constexpr int kWidestBorder = 16;
 constexpr int kTallestCaption = 48;
+
+// The on-top state is read back this often, until the window manager agrees or a second
+// has passed.
+constexpr std::chrono::milliseconds kStackingReadEvery{100};
+constexpr int kStackingReads = 10;
+
+// Where the window manager cannot be asked directly: the toolkit's stay-on-top flag.
+// Changing it hides a shown window, which is then shown again at the same place.
+void setStaysOnTopFlag(QWidget& window, bool topmost) {
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
+  const bool shown = window.isVisible();
+  const QPoint place = window.pos();
+  window.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  if (!shown) return;
+  window.move(place);
+  window.show();
+}
 
 bool isDecoration(const QMargins& frame) {
   return frame.left() <= kWidestBorder && frame.right() <= kWidestBorder &&
@@ -88,7 +112,8 @@ bool MainWindowWidget::event(QEvent* event) {
 
 QtMainWindow::QtMainWindow(std::function<void()> closed, bool drawnCaption)
     : WidgetControl(new MainWindowWidget(drawnCaption), Surface::Window),
-      closed_(std::move(closed)) {
+      closed_(std::move(closed)),
+      announcer_(*qtWidget()) {
   MainWindowWidget* window = qtWidget();
   window->closeRequested = [&] { close(); };
   window->frameMayHaveChanged = [&] { learnFrame(); };
@@ -99,6 +124,9 @@ QtMainWindow::QtMainWindow(std::function<void()> closed, bool drawnCaption)
     frame_ = QMargins(CaptionBar::kBorder, CaptionBar::kHeight, CaptionBar::kBorder,
                       CaptionBar::kBorder);
   }
+  new TabChain(*widget());  // owned by the client area
+  stackingCheck_.setInterval(kStackingReadEvery);
+  QObject::connect(&stackingCheck_, &QTimer::timeout, window, [this] { readBackStacking(); });
 }
 
 QWidget* QtMainWindow::widget() const {
@@ -166,6 +194,7 @@ void QtMainWindow::show() {
   if (!widget) return;
   widget->setFocus(Qt::OtherFocusReason);
   widget->show();
+  if (wantsTopmost_ == true) checkStacking();
 }
 
 void QtMainWindow::requestAttention(bool wanted) {
@@ -178,12 +207,66 @@ void QtMainWindow::requestAttention(bool wanted) {
   QWindow* native = widget->windowHandle();
   if (!widget->isVisible() || !native) return;
   if (askX11Attention(native->winId(), wanted)) return;
-  if (wanted) QApplication::alert(widget, 0);
+  if (!wanted) return;
+  // On native Wayland the toolkit's alert marks nothing: the compositor is asked directly.
+  if (!waylandAttention_.ask(*native)) QApplication::alert(widget, 0);
 }
 
-int64_t QtMainWindow::handle() const {
+void QtMainWindow::announce(const std::string& text) {
+  announcer_.announce(toQString(text));
+}
+
+void QtMainWindow::setTopmost(bool topmost) {
   auto* widget = qtWidget();
-  return widget ? static_cast<int64_t>(widget->winId()) : 0;
+  if (!widget) return;
+  if (onNativeWayland()) {
+    // The flag would only hide and show the window again. Said once per run, when it is
+    // first asked for; the on-top box carries the same note.
+    if (topmost && !toldStackingLimit_) {
+      toldStackingLimit_ = true;
+      std::fputs(stackingLine(currentDesktop()).c_str(), stderr);
+    }
+    return;
+  }
+  // A window shown is asked for by the X window it has at this moment; one not yet shown
+  // takes the state with it when it is mapped.
+  wantsTopmost_ = topmost;
+  QWindow* shown = widget->isVisible() ? widget->windowHandle() : nullptr;
+  if (shown && askWindowManagerAbove(*shown, topmost)) {
+    checkStacking();
+    return;
+  }
+  setStaysOnTopFlag(*widget, topmost);
+}
+
+void QtMainWindow::checkStacking() {
+  if (toldStackingLimit_ || !wantsTopmost_) return;
+  stackingReads_ = 0;
+  if (!stackingCheck_.isActive()) stackingCheck_.start();
+}
+
+void QtMainWindow::readBackStacking() {
+  auto* widget = qtWidget();
+  QWindow* shown = widget && widget->isVisible() ? widget->windowHandle() : nullptr;
+  const std::optional<bool> above = shown ? windowManagerKeepsAbove(*shown) : std::nullopt;
+  ++stackingReads_;
+  // No window manager to ask, or one that does what it was asked.
+  if (!above || *above == wantsTopmost_) {
+    stackingCheck_.stop();
+    return;
+  }
+  if (stackingReads_ < kStackingReads) return;
+  stackingCheck_.stop();
+  tellStackingNotKept();
+}
+
+// Once per run, however often the box changes; the box keeps the user's choice.
+void QtMainWindow::tellStackingNotKept() {
+  if (toldStackingLimit_) return;
+  toldStackingLimit_ = true;
+  const std::string desktop = currentDesktop();
+  std::fputs(stackingLine(desktop).c_str(), stderr);
+  if (onStackingNote_) onStackingNote_(stackingNote(desktop));
 }
 
 void QtMainWindow::close() {
@@ -193,8 +276,25 @@ void QtMainWindow::close() {
   if (closed_) closed_();
 }
 
+// A window manager that maximised the window anyway (fluxbox widens it on a horizontal
+// maximise) is asked to take that back, and the window keeps its size.
+void QtMainWindow::keepFixedSize() {
+  auto* widget = qtWidget();
+  QWindow* shown = widget && widget->isVisible() ? widget->windowHandle() : nullptr;
+  if (!shown || caption_) return;
+  if (!markedFixedFrame_) {
+    markedFixedFrame_ = true;
+    markFixedFrame(*shown);
+  }
+  if (widget->size() == widget->minimumSize() || widget->minimumSize() != widget->maximumSize())
+    return;
+  refuseMaximise(*shown);
+  widget->resize(widget->minimumSize());
+}
+
 void QtMainWindow::learnFrame() {
   auto* widget = qtWidget();
+  keepFixedSize();
   // A caption of its own is the whole frame.
   if (!widget || !widget->isVisible() || caption_) return;
   const QRect outer = widget->frameGeometry();

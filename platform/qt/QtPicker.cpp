@@ -1,7 +1,11 @@
 #include "platform/qt/QtPicker.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <string>
+
+#include "platform/qt/QtText.h"
 
 namespace zelmo::qt {
 
@@ -84,23 +88,102 @@ QString withoutTimeZone(const QString& timeFormat) {
 }
 
 namespace {
+
 const char kValue[] = "value";
+const char kMinimum[] = "minimum";
+const char kMaximum[] = "maximum";
 const char kStepSize[] = "stepSize";
+
+struct SectionRange {
+  int value;
+  int minimum;
+  int maximum;
+  const char* keysChange;  // Windows-1251: what the arrow keys change
+};
+
+SectionRange rangeOf(const QDateTimeEdit& edit) {
+  const QDate date = edit.date();
+  const QTime time = edit.time();
+  switch (edit.currentSection()) {
+    case QDateTimeEdit::DaySection:
+      return {date.day(), 1, date.daysInMonth(), "день"};
+    case QDateTimeEdit::MonthSection:
+      return {date.month(), 1, 12, "месяц"};
+    case QDateTimeEdit::YearSection:
+      return {date.year(), edit.minimumDate().year(), edit.maximumDate().year(), "год"};
+    case QDateTimeEdit::HourSection:
+      return {time.hour(), 0, 23, "часы"};
+    case QDateTimeEdit::MinuteSection:
+      return {time.minute(), 0, 59, "минуты"};
+    case QDateTimeEdit::SecondSection:
+      return {time.second(), 0, 59, "секунды"};
+    case QDateTimeEdit::AmPmSection:
+      return {time.hour() < 12 ? 0 : 1, 0, 1, "половину суток"};
+    default:
+      return {0, 0, 0, ""};
+  }
+}
+
 }  // namespace
 
 PickerWidget::PickerWidget(QWidget* parent) : QDateTimeEdit(parent) {
-  setProperty(kValue, 0);
   setProperty(kStepSize, 1);
+  exposeSection();
+  if (auto* line = findChild<QLineEdit*>())
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] { exposeSection(); });
+  QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { exposeSection(); });
+}
+
+void PickerWidget::exposeSection() {
+  const SectionRange range = rangeOf(*this);
+  stepping_ = true;
+  exposed_ = range.value;
+  setProperty(kMinimum, range.minimum);
+  setProperty(kMaximum, range.maximum);
+  setProperty(kValue, range.value);
+  stepping_ = false;
+  setDescribedState(
+      *this, *range.keysChange == '\0'
+                 ? QString()
+                 : toQString(std::string("Стрелки вверх и вниз меняют ") + range.keysChange + "."));
+}
+
+void PickerWidget::setFormats(const QString& locales, const QString& fallback) {
+  localesFormat_ = locales;
+  fallbackFormat_ = fallback;
+  fitFormat();
+}
+
+void PickerWidget::resizeEvent(QResizeEvent* event) {
+  QDateTimeEdit::resizeEvent(event);
+  fitFormat();
+}
+
+// The widest text of a format: two-digit days, months, hours (afternoon), minutes and seconds.
+void PickerWidget::fitFormat() {
+  if (localesFormat_.isEmpty()) return;
+  const QDateTime widest(QDate(2028, 12, 28), QTime(22, 58, 58));
+  const QLineEdit* line = lineEdit();
+  // The edit's own margins take a few pixels on each side.
+  const int room = line ? line->contentsRect().width() - 4 : width();
+  const QString text = locale().toString(widest, localesFormat_);
+  const QString& format =
+      fontMetrics().horizontalAdvance(text) <= room ? localesFormat_ : fallbackFormat_;
+  if (format != displayFormat()) {
+    const QDateTime kept = dateTime();
+    setDisplayFormat(format);
+    setDateTime(kept);
+    exposeSection();
+  }
 }
 
 bool PickerWidget::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fitFormat();
   if (event->type() == QEvent::DynamicPropertyChange && !stepping_ &&
       static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kValue) {
-    const int steps = qRound(property(kValue).toDouble());
-    stepping_ = true;
-    setProperty(kValue, 0);
-    stepping_ = false;
+    const int steps = qRound(property(kValue).toDouble()) - exposed_;
     if (steps != 0) stepBy(steps);
+    exposeSection();
     return true;
   }
   return QDateTimeEdit::event(event);
@@ -123,19 +206,23 @@ QtPicker::QtPicker(QWidget* parent, platform::PickerField kind)
     : WidgetControl(new PickerWidget(parent), Surface::Base),
       kind_(kind),
       created_(wholeSecondNow()) {
-  QDateTimeEdit* edit = qtWidget();
+  PickerWidget* edit = qtWidget();
   const QLocale locale = formatLocale();
   edit->setLocale(locale);
   if (kind == platform::PickerField::Date) {
     // The system's short date format, with a drop-down calendar.
-    edit->setDisplayFormat(withFullYear(locale.dateFormat(QLocale::ShortFormat)));
+    edit->setFormats(withFullYear(locale.dateFormat(QLocale::ShortFormat)),
+                     QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
   } else {
-    // The system's time format with seconds, and spin buttons.
-    edit->setDisplayFormat(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    // The system's time format with seconds, and spin buttons; 24 hours with seconds where the
+    // system's does not fit.
+    edit->setFormats(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
+                     QStringLiteral("HH:mm:ss"));
     edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   }
   edit->setDateTime(created_);
+  edit->exposeSection();
   showAsChild(*edit);
 }
 

@@ -10,19 +10,30 @@
 
 namespace zelmo::qt {
 
-// A screen reader's Increase and Decrease reach a spin box as a new "value" for its step of
-// "stepSize"; a date and time edit has neither, so the request would change nothing. Here
-// each such request steps the part of the date or time that holds the cursor, as the arrow
-// keys do.
+// A screen reader reads a spin box's "value" within "minimum" and "maximum" and asks for a new
+// one a "stepSize" away; a date and time edit has none of them. Here they are those of the
+// part of the date or time that holds the cursor (the day within its month, the month, the
+// year, the hour, the minute, the second), a new value steps that part as the arrow keys do,
+// and the description says which part that is.
 class PickerWidget : public QDateTimeEdit {
  public:
   explicit PickerWidget(QWidget* parent);
+  // After the cursor moved to another part, or the date or time changed.
+  void exposeSection();
+  // The locale's format where its widest text fits the field, else the fallback, which does.
+  void setFormats(const QString& locales, const QString& fallback);
 
  protected:
   bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitFormat();
+
+  QString localesFormat_;
+  QString fallbackFormat_;
   bool stepping_ = false;
+  int exposed_ = 0;  // the value a screen reader was given
 };
 
 class QtPicker final : public WidgetControl<platform::Picker, PickerWidget> {

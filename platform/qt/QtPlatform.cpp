@@ -19,6 +19,7 @@
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/SystemdWakeAlarm.h"
+#include "platform/qt/ToolkitTranslation.h"
 #include "platform/qt/WidgetControl.h"
 #include "platform/tones/SystemToneDevice.h"
 
@@ -94,6 +95,7 @@ struct QtPlatform::Parts {
   } accessibleNaming;
   // Before the services, so that every service is destroyed before it.
   QApplication application;
+  ToolkitTranslation toolkitTranslation;
   QtWindows windows;
   QtTimers timers;
   QtClock clock;

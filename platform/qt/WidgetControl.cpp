@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
@@ -84,10 +85,40 @@ void raiseAndShow(QWidget& widget) {
   showAsChild(widget);
 }
 
+namespace {
+
+// The description a control was given, kept with the widget so that a tooltip set later
+// adds to it rather than replacing it.
+const char kOwnDescription[] = "zelmoDescription";
+const char kDescribedState[] = "zelmoDescribedState";
+
+// The parts that are there, a blank between each two.
+void describe(QWidget& widget) {
+  QStringList parts;
+  for (const QString& part : {widget.property(kOwnDescription).toString(),
+                              widget.property(kDescribedState).toString(), widget.toolTip()}) {
+    if (!part.isEmpty()) parts << part;
+  }
+  widget.setAccessibleDescription(parts.join(u' '));
+}
+
+}  // namespace
+
 void applyToolTip(QWidget& widget, const std::string& text) {
-  const QString note = toQString(text);
-  widget.setToolTip(note);
-  widget.setAccessibleDescription(note);
+  widget.setToolTip(toQString(text));
+  describe(widget);
+}
+
+void applyAccessibleText(QWidget& widget, const std::string& name, const std::string& description) {
+  // Without a name of its own the control keeps the one it has (its caption, its group's).
+  if (!name.empty()) widget.setAccessibleName(toQString(name));
+  widget.setProperty(kOwnDescription, toQString(description));
+  describe(widget);
+}
+
+void setDescribedState(QWidget& widget, const QString& state) {
+  widget.setProperty(kDescribedState, state);
+  describe(widget);
 }
 
 void showAsChild(QWidget& widget) {

@@ -41,6 +41,11 @@ void applyFont(QWidget& widget, const platform::Font& font);
 void raiseAndShow(QWidget& widget);
 // The tooltip, and the accessible description that a screen reader reads with the name.
 void applyToolTip(QWidget& widget, const std::string& text);
+// The accessible name and description; the tooltip, when there is one, follows the
+// description.
+void applyAccessibleText(QWidget& widget, const std::string& name, const std::string& description);
+// A sentence on what the control's keys do now, read after its description.
+void setDescribedState(QWidget& widget, const QString& state);
 // A new child shows with its parent; a control without a parent stays hidden.
 void showAsChild(QWidget& widget);
 
@@ -70,6 +75,9 @@ class WidgetControl : public Interface, public WidgetHost {
   }
   void setToolTip(const std::string& text) override {
     if (widget_) applyToolTip(*widget_, text);
+  }
+  void setAccessibleText(const std::string& name, const std::string& description) override {
+    if (widget_) applyAccessibleText(*widget_, name, description);
   }
 
  protected:

@@ -15,7 +15,11 @@ constexpr uint32_t kFromApplication = 1;
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-// The root window of the screen that holds the window; none when the window is gone.
+// Enough for any list of window states or of what a window manager supports.
+constexpr uint32_t kMostItems = 1024;
+
+}  // namespace
+
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
   Reply<xcb_get_geometry_reply_t> reply(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
@@ -23,7 +27,20 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
   return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-}  // namespace
+std::vector<uint32_t> propertyOf(xcb_connection_t* connection, xcb_window_t window,
+                                 const char* propertyName, xcb_atom_t type) {
+  const xcb_atom_t property = internAtom(connection, propertyName);
+  if (property == XCB_ATOM_NONE) return {};
+  Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, window, property, type, 0, kMostItems),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32) return {};
+  const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  const int count = xcb_get_property_value_length(reply.get()) / 4;
+  return std::vector<uint32_t>(items, items + count);
+}
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =

@@ -25,9 +25,6 @@ class TestDesktop : public platform::Desktop {
   };
 
   std::string programPath() const override { return programPathValue; }
-  void setTopmost(int64_t windowHandle, bool topmost) override {
-    topmostCalls.push_back({windowHandle, topmost});
-  }
   std::string stackingNote() const override { return stackingNoteValue; }
   void open(const std::string& target) override { opened.push_back(target); }
   bool writeRunEntry(const std::string& name, const std::string& startDirectory) override {
@@ -60,12 +57,7 @@ class TestDesktop : public platform::Desktop {
   }
 
   std::string programPathValue = "/opt/zelmo/zelmo";
-  struct TopmostCall {
-    int64_t handle;
-    bool topmost;
-  };
-  std::vector<TopmostCall> topmostCalls;
-  // Empty: a desktop that honours setTopmost.
+  // Empty: a desktop that honours a window's setTopmost.
   std::string stackingNoteValue;
   std::vector<std::string> opened;
   std::vector<RunEntryWrite> runEntryWrites;

@@ -41,6 +41,10 @@ class TestWindows::Recorded : public Base, public HasRecord {
   void setText(const std::string& text) override { record_.text = text; }
   void raiseToTop() override { record_.stackOrder = ++owner_.nextStack_; }
   void setToolTip(const std::string& text) override { record_.toolTip = text; }
+  void setAccessibleText(const std::string& name, const std::string& description) override {
+    record_.accessibleName = name;
+    record_.accessibleDescription = description;
+  }
 
   TestControl& record() override { return record_; }
 
@@ -67,8 +71,12 @@ class TestWindows::MainWindowRecord : public Recorded<platform::MainWindow> {
   void onClose(std::function<void()> handler) override {
     record_.closeHandler = std::move(handler);
   }
-  int64_t handle() const override { return 0x5EED; }
+  void setTopmost(bool topmost) override { record_.topmostCalls.push_back(topmost); }
+  void onStackingNote(std::function<void(const std::string&)> handler) override {
+    record_.stackingNoteHandler = std::move(handler);
+  }
   void requestAttention(bool wanted) override { record_.wantsAttention = wanted; }
+  void announce(const std::string& text) override { record_.announcements.push_back(text); }
 };
 
 class TestWindows::ButtonRecord : public Recorded<platform::Button> {

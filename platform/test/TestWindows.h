@@ -35,6 +35,8 @@ struct TestControl {
   platform::Font font;
   std::string text;
   std::string toolTip;
+  std::string accessibleName;  // what a screen reader says of the control, with
+  std::string accessibleDescription;
   int stackOrder = 0;  // higher is above its siblings
   // per kind
   platform::LabelStyle labelStyle;
@@ -50,6 +52,8 @@ struct TestControl {
   bool shown = false;
   bool hasProgramIcon = false;
   bool wantsAttention = false;
+  std::vector<bool> topmostCalls;          // each on-top wish, in order
+  std::vector<std::string> announcements;  // told to assistive technology, in order
   bool destroyed = false;
   // The order in which controls were destroyed, counting from 1.
   int destroyedAs = 0;
@@ -59,6 +63,7 @@ struct TestControl {
   std::function<void(int)> choiceHandler;
   std::function<void(platform::Canvas&)> painter;
   std::function<void()> closeHandler;
+  std::function<void(const std::string&)> stackingNoteHandler;
 
   // The user's actions.
   void click() const;

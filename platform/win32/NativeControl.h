@@ -98,6 +98,9 @@ class WindowControl : public Interface, public NativeControl {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
   void setToolTip(const std::string& text) override { applyToolTip(text); }
+  // The system's screen readers read each control's caption and tooltip; the names and
+  // descriptions given for the Linux desktop's accessibility bus are not passed on here.
+  void setAccessibleText(const std::string&, const std::string&) override {}
 };
 
 }  // namespace zelmo::win32

@@ -5,7 +5,6 @@
 #include "platform/win32/RunKey.h"
 #include "platform/win32/SettingsPlaces.h"
 #include "platform/win32/WideText.h"
-#include "platform/win32/Win32MainWindow.h"
 #include "platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
@@ -48,18 +47,6 @@ std::string programFilePath() {
 
 std::string Win32Desktop::programPath() const {
   return programFilePath();
-}
-
-// A window handle has 32 significant bits; the program carries it as a 32-bit integer. The
-// program's main window keeps the wish until it shows; any other window is asked at once.
-void Win32Desktop::setTopmost(int64_t windowHandle, bool topmost) {
-  HWND window = reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int32_t>(windowHandle)));
-  if (auto* main = dynamic_cast<Win32MainWindow*>(NativeControl::of(window))) {
-    main->setTopmost(topmost);
-    return;
-  }
-  SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Desktop::open(const std::string& target) {

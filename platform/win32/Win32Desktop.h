@@ -9,7 +9,6 @@ namespace zelmo::win32 {
 class Win32Desktop final : public platform::Desktop {
  public:
   std::string programPath() const override;
-  void setTopmost(int64_t windowHandle, bool topmost) override;
   // Windows honours both: there is no note.
   std::string stackingNote() const override { return {}; }
   void open(const std::string& target) override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win32/Dpi.h"
+#include "platform/win32/TabChain.h"
 #include "platform/win32/WindowClasses.h"
 
 namespace zelmo::win32 {
@@ -88,6 +89,7 @@ void Win32MainWindow::resizeClient() {
   const int height = toDevice(clientHeight_, dpi()) + static_cast<int>(frame.cy);
   SetWindowPos(window(), nullptr, 0, 0, std::max(1, width), std::max(1, height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  keepTabChainInView(window());
 }
 
 int Win32MainWindow::outerWidth() const {
@@ -170,13 +172,10 @@ void Win32MainWindow::setProgramIcon() {
 // The window itself keeps the keyboard focus: the first control would be the alarm date
 // field, outside the small window.
 void Win32MainWindow::show() {
+  keepTabChainInView(window());
   ShowWindow(window(), SW_SHOWNORMAL);
   if (topmost_) applyTopmost();
   UpdateWindow(window());
-}
-
-int64_t Win32MainWindow::handle() const {
-  return static_cast<int64_t>(reinterpret_cast<intptr_t>(window()));
 }
 
 void Win32MainWindow::requestAttention(bool wanted) {

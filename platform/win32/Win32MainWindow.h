@@ -27,13 +27,16 @@ class Win32MainWindow final : public WindowControl<platform::MainWindow> {
   void setProgramIcon() override;
   void show() override;
   void onClose(std::function<void()> handler) override { onClose_ = std::move(handler); }
-  int64_t handle() const override;
   // The taskbar button flashes until false: FlashWindowEx, the way a ringing window asks.
   void requestAttention(bool wanted) override;
+  // Not passed on: the program gives the system's screen readers no object of its own.
+  void announce(const std::string&) override {}
 
   // "Поверх всех окон": kept while the window is hidden and made when it shows, as the
   // system puts a hidden window's owned pop-ups above it.
-  void setTopmost(bool topmost);
+  void setTopmost(bool topmost) override;
+  // The system keeps a topmost window above the others: there is nothing to note.
+  void onStackingNote(std::function<void(const std::string&)>) override {}
   void changeDpi(UINT dpi) override;
 
  private:

@@ -15,6 +15,35 @@ class Options : public WindowOnTestPlatform {
   TestControl& heightButton() { return flat(2); }
 };
 
+// A screen reader hears what a press does next, whatever the caption's arrow.
+TEST_F(Options, SizeButtonsAreNamedByWhatTheyDoNext) {
+  run();
+  struct Heard {
+    std::string name, description;
+  };
+  auto heard = [](const TestControl& c) {
+    return Heard{c.accessibleName, c.accessibleDescription};
+  };
+  auto expect = [](const Heard& heard, const Heard& wanted) {
+    EXPECT_EQ(heard.name, wanted.name);
+    EXPECT_EQ(heard.description, wanted.description);
+  };
+  const Heard wider{"Шире", "Показывает правую часть окна."};
+  const Heard narrower{"Уже", "Скрывает правую часть окна."};
+  const Heard taller{"Выше", "Показывает нижнюю часть окна."};
+  const Heard shorter{"Ниже", "Скрывает нижнюю часть окна."};
+  expect(heard(widthButton()), wider);
+  expect(heard(heightButton()), taller);
+  widthButton().click();
+  expect(heard(widthButton()), narrower);
+  heightButton().click();
+  expect(heard(heightButton()), shorter);
+  widthButton().click();
+  heightButton().click();
+  expect(heard(widthButton()), wider);
+  expect(heard(heightButton()), taller);
+}
+
 TEST_F(Options, SizeTogglesWidenAndCollapseWithTheirCaptions) {
   run();
   const int widths[] = {423, 195, 423, 195};
@@ -93,22 +122,32 @@ TEST_F(Options, TheStoredOnTopOptionIsRestoredAndFollowsTheBox) {
   test.memoryFiles.files[kSettingsPath] = "[save]\r\nмелодия=2\r\nповерх всех окон=1\r\n";
   run();
   EXPECT_TRUE(box("Поверх всех окон").checked);
-  ASSERT_EQ(test.desktop.topmostCalls.size(), 1u);
-  EXPECT_TRUE(test.desktop.topmostCalls[0].topmost);
-  EXPECT_EQ(test.desktop.topmostCalls[0].handle, 0x5EED);
+  EXPECT_EQ(window().topmostCalls, std::vector<bool>{true});
 
   box("Поверх всех окон").toggle();
-  ASSERT_EQ(test.desktop.topmostCalls.size(), 2u);
-  EXPECT_FALSE(test.desktop.topmostCalls[1].topmost);
+  EXPECT_EQ(window().topmostCalls, (std::vector<bool>{true, false}));
   window().close();
   EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=2\r\nповерх всех окон=0\r\n");
+}
+
+// A desktop found not to keep the window as the box says: the box carries the note and keeps
+// the user's choice, which is what the settings keep.
+TEST_F(Options, TheDesktopsNoteOnStackingIsTheOnTopBoxsToolTip) {
+  run();
+  ASSERT_TRUE(window().stackingNoteHandler);
+  window().stackingNoteHandler("Этот рабочий стол сам решает.");
+  EXPECT_EQ(box("Поверх всех окон").toolTip, "Этот рабочий стол сам решает.");
+  EXPECT_TRUE(box("Поверх всех окон").checked);
+  EXPECT_EQ(window().topmostCalls, std::vector<bool>{true}) << "nothing asked again";
+  window().close();
+  EXPECT_EQ(test.memoryFiles.files[kSettingsPath], "[save]\r\nмелодия=4\r\nповерх всех окон=1\r\n");
 }
 
 TEST_F(Options, AnOnTopOptionOfZeroLeavesTheWindowInTheNormalOrder) {
   test.memoryFiles.files[kSettingsPath] = "[save]\r\nповерх всех окон=0\r\n";
   run();
   EXPECT_FALSE(box("Поверх всех окон").checked);
-  EXPECT_TRUE(test.desktop.topmostCalls.empty());
+  EXPECT_TRUE(window().topmostCalls.empty());
 }
 
 TEST_F(Options, AutostartTickedWritesTheEntryAndClearedRemovesIt) {

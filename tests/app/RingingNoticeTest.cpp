@@ -22,7 +22,32 @@ class Notice : public WindowOnTestPlatform {
   }
   const Calls& calls() const { return test.ringingNotice.calls; }
   bool wantsAttention() { return window().wantsAttention; }
+  const Calls& announcements() { return window().announcements; }
 };
+
+// Assistive technology hears the ringing once, however many ticks ring, and its end once at
+// "СТОП"; a countdown, and a "СТОП" of an alarm that does not ring, tell it nothing.
+TEST_F(Notice, AScreenReaderHearsTheRingingOnceAndItsStop) {
+  const std::string rings = "Будильник: звонит «Утро». Стоп — кнопка «СТОП».";
+  const std::string stopped = "Будильник остановлен.";
+  button("СТАРТ").click();
+  test.clock.advance(1000);
+  button("СТОП").click();
+  EXPECT_EQ(announcements(), Calls{}) << "counting down, then stopped before it rang";
+
+  button("СТАРТ").click();
+  test.clock.advance(6000);
+  EXPECT_EQ(announcements(), Calls{rings});
+  button("СТОП").click();
+  button("СТОП").click();
+  EXPECT_EQ(announcements(), (Calls{rings, stopped}));
+
+  setAlarm({2024, 3, 5, 7, 8, 0, 0});  // gone by: rings at the next tick
+  button("СТАРТ").click();
+  test.clock.advance(3000);
+  test.ringingNotice.chooseStop();
+  EXPECT_EQ(announcements(), (Calls{rings, stopped, rings, stopped})) << "each ringing anew";
+}
 
 TEST_F(Notice, EveryRingingTickTellsItAndStopTakesItBack) {
   button("СТАРТ").click();

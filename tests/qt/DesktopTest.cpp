@@ -1,10 +1,11 @@
-// Keeping the main window on top: it stays where it is and stays shown.
+// Keeping the main window on top: it stays where it is and stays shown; and the note for a
+// desktop that decides the stacking itself names the desktop's own way only where it is known.
 
 #include <QGuiApplication>
 #include <QTest>
 
 #include "QtTestSupport.h"
-#include "platform/qt/QtDesktop.h"
+#include "platform/qt/StackingNote.h"
 
 namespace zelmo::qt::testing {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 class Topmost : public WindowFixture {
  protected:
   bool onX11() const { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
-  QtDesktop desktop;
 };
 
 TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
@@ -26,7 +26,7 @@ TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
   };
   ASSERT_EQ(settled(), place);
   for (bool topmost : {true, false, true}) {
-    desktop.setTopmost(main->handle(), topmost);
+    main->setTopmost(topmost);
     QTest::qWait(20);
     EXPECT_TRUE(mainWidget().isVisible()) << topmost;
     EXPECT_EQ(settled(), place) << topmost;
@@ -38,17 +38,42 @@ TEST_F(Topmost, KeepsTheWindowShownWhereItIs) {
 }
 
 TEST_F(Topmost, AWindowNotYetShownTakesTheStateAlong) {
-  const int64_t handle = main->handle();
-  desktop.setTopmost(handle, true);
+  main->setTopmost(true);
   EXPECT_FALSE(mainWidget().isVisible());
   EXPECT_TRUE(mainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(main->handle(), handle);
+  main->setTopmost(false);
+  EXPECT_FALSE(mainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-TEST_F(Topmost, UnknownHandleChangesNone) {
-  desktop.setTopmost(0, true);
-  desktop.setTopmost(0x7fff'ffff, false);
-  EXPECT_FALSE(mainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+// XDG_CURRENT_DESKTOP is a list, the most specific name first; only GNOME's and KDE's ways
+// are named, and no desktop is told of a menu it does not have.
+TEST(StackingNoteText, NamesTheWayOnlyOfTheDesktopsThatHaveOne) {
+  struct Case {
+    const char* desktop;
+    const char* noteHolds;  // empty: no way named
+    const char* lineHolds;
+  };
+  const Case cases[] = {{"GNOME", "Alt+Пробел", "\"Always on Top\""},
+                        {"ubuntu:GNOME", "Alt+Пробел", "\"Always on Top\""},
+                        {"KDE", "Alt+F3", "\"Keep Above Others\""},
+                        {"sway", "", ""},
+                        {"GNOMEish", "", ""},
+                        {"", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    const std::string note = stackingNote(c.desktop);
+    const std::string line = stackingLine(c.desktop);
+    EXPECT_EQ(note.rfind("Этот рабочий стол сам решает", 0), 0u);
+    EXPECT_EQ(line.rfind("zelmo: this desktop decides itself", 0), 0u);
+    EXPECT_EQ(line.back(), '\n');
+    if (*c.noteHolds == '\0') {
+      EXPECT_EQ(note.find("меню"), std::string::npos) << note;
+      EXPECT_EQ(line.find("menu"), std::string::npos) << line;
+    } else {
+      EXPECT_NE(note.find(c.noteHolds), std::string::npos) << note;
+      EXPECT_NE(line.find(c.lineHolds), std::string::npos) << line;
+    }
+  }
 }
 
 }  // namespace

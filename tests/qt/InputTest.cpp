@@ -2,14 +2,19 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "QtTestSupport.h"
 #include "platform/qt/QtFlatButton.h"
 #include "platform/qt/QtPicker.h"
+#include "platform/qt/ToolkitTranslation.h"
 
 namespace zelmo::qt::testing {
 namespace {
@@ -264,6 +269,54 @@ TEST(PickerFormats, DatesKeepFourDigitYearsAndTimesDropTheZone) {
     EXPECT_EQ(withoutTimeZone(QString::fromLatin1(format)), QString::fromLatin1(expected))
         << format;
   }
+}
+
+// In a locale whose time does not fit the field ("2:11:08 PM" in 80 pixels of bold text), the
+// field shows 24 hours with seconds; one that fits keeps its own. The date keeps the locale's
+// short form where it fits.
+TEST_F(Input, PickersNeverCutTheirText) {
+  struct Case {
+    const char* locale;
+    platform::PickerField field;
+    int width;
+    const char* format;
+  };
+  const Case cases[] = {{"ru_RU", platform::PickerField::Time, 80, "HH:mm:ss"},
+                        {"en_US", platform::PickerField::Time, 80, "HH:mm:ss"},
+                        {"en_US", platform::PickerField::Time, 200, "h:mm:ss AP"},
+                        {"ru_RU", platform::PickerField::Date, 90, "dd.MM.yyyy"},
+                        {"en_US", platform::PickerField::Date, 90, "M/d/yyyy"}};
+  const QLocale system;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.width));
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    auto picker = windows.createPicker(*main, c.field);
+    picker->setFont({"MS Sans Serif", 8, true, platform::rgb(255, 0, 0)});
+    picker->setBounds({0, 0, c.width, 21});
+    auto* edit = static_cast<QDateTimeEdit*>(widgetOf(*picker));
+    edit->setTime(QTime(22, 58, 58));
+    EXPECT_EQ(edit->displayFormat(), QString::fromLatin1(c.format));
+    const QLineEdit* line = edit->findChild<QLineEdit*>();
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+        << line->text().toStdString();
+    EXPECT_EQ(edit->time(), QTime(22, 58, 58)) << "a changed format keeps the value";
+  }
+  QLocale::setDefault(system);
+}
+
+// The toolkit's own menus in the program's language, where its translations are installed.
+TEST(ToolkitTranslation, AFieldsContextMenuSpeaksRussian) {
+  QLineEdit field;
+  const QString english =
+      std::unique_ptr<QMenu>(field.createStandardContextMenu())->actions().value(0)->text();
+  ToolkitTranslation translation;
+  if (!translation.loaded()) GTEST_SKIP() << "the toolkit's translations are not installed";
+  std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  const QString first = menu->actions().value(0)->text();
+  EXPECT_NE(first, english);
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](QChar c) {
+    return c.script() == QChar::Script_Cyrillic;
+  })) << first.toStdString();
 }
 
 }  // namespace

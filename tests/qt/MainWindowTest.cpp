@@ -76,12 +76,6 @@ TEST_F(MainWindow, CarriesTheProgramIcon) {
   EXPECT_TRUE(mainWidget().windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 
-TEST_F(MainWindow, HandleFindsTheWindow) {
-  const int64_t handle = main->handle();
-  EXPECT_NE(handle, 0);
-  EXPECT_EQ(QWidget::find(static_cast<WId>(handle)), &mainWidget());
-}
-
 // A close request is never refused; it is reported once and ends the message loop.
 TEST_F(MainWindow, CloseEndsTheLoopAfterTellingTheHandler) {
   int closings = 0;

@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "QtTestSupport.h"
@@ -174,6 +176,68 @@ TEST_F(WindowOnWidgets, ATimeTypedThreeSecondsAheadRingsOnTheTickThatShowsIt) {
 namespace zelmo::qt::testing {
 namespace {
 
+// Tab walks only through the controls that can be seen, in each of the four sizes, and
+// reaches every one of them; a control the window covers again gives its focus back to one in
+// view.
+TEST_F(WindowOnWidgets, TabGoesOnlyWhereTheEyeCanFollow) {
+  ASSERT_NE(window, nullptr);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* client = window;
+  auto inView = [&](QWidget* w) {
+    return client->rect().contains(QRect(w->mapTo(client, QPoint(0, 0)), w->size()));
+  };
+  // The controls that take the keyboard's focus and lie wholly in view: what Tab must reach.
+  auto reachable = [&] {
+    QSet<QWidget*> found;
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+      QWidget* parent = w->parentWidget();
+      const bool control = parent == client || qobject_cast<QGroupBox*>(parent);
+      if (control && w->isVisible() && inView(w) && w->focusProxy() == nullptr &&
+          w->property("zelmoPolicyInView").isNull() && (w->focusPolicy() & Qt::TabFocus))
+        found << w;
+    }
+    return found;
+  };
+  auto owner = [&](QWidget* w) {
+    while (w && w->parentWidget() != client && !qobject_cast<QGroupBox*>(w->parentWidget()))
+      w = w->parentWidget();
+    return w;
+  };
+  const QSize sizes[] = {{198, 93}, {423, 93}, {423, 183}, {195, 183}};
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(step);
+    if (step == 1 || step == 3) click(child<QAbstractButton>(step == 1 ? u8">" : u8"<"));
+    if (step == 2) click(child<QAbstractButton>(u8"V"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().size(), sizes[step]);
+    window->setFocus(Qt::OtherFocusReason);
+    QSet<QWidget*> stops;
+    for (int tab = 0; tab < 20; ++tab) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* stop = owner(QApplication::focusWidget());
+      ASSERT_NE(stop, nullptr);
+      EXPECT_TRUE(inView(stop)) << stop->metaObject()->className() << " at "
+                                << stop->mapTo(client, QPoint(0, 0)).x() << ","
+                                << stop->mapTo(client, QPoint(0, 0)).y();
+      stops << stop;
+    }
+    EXPECT_EQ(stops, reachable());
+    EXPECT_FALSE(stops.isEmpty());
+  }
+  // At the whole size the focus on the melody list, then the window narrowed: the list is
+  // covered and the focus goes to a control in view.
+  click(child<QAbstractButton>(u8">"));
+  QListView* list = window->findChild<QListView*>();
+  ASSERT_NE(list, nullptr);
+  list->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  click(child<QAbstractButton>(u8"<"));
+  QCoreApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(inView(owner(QApplication::focusWidget())));
+}
+
 // Where the desktop keeps the stacking to itself, the on-top box carries its note, on the
 // recording backend and on the real check box alike; elsewhere it has none.
 TEST(StackingNote, IsTheOnTopBoxsToolTipWhereTheDesktopHasOne) {
@@ -202,7 +266,9 @@ TEST(StackingNote, IsTheOnTopBoxsToolTipWhereTheDesktopHasOne) {
         if (box->text() == utf8(u8"Поверх всех окон")) onTop = box;
     ASSERT_NE(onTop, nullptr);
     EXPECT_EQ(onTop->toolTip(), toQString(note));
-    EXPECT_EQ(onTop->accessibleDescription(), toQString(note));
+    // Read after what the box does.
+    const QString does = utf8(u8"Держит окно будильника поверх других окон.");
+    EXPECT_EQ(onTop->accessibleDescription(), note.empty() ? does : does + u' ' + toQString(note));
   }
 }
 

@@ -11,8 +11,13 @@ usage: atspi-driver.py <application name> <command> [argument...]
   selected                    prints the index of the list's chosen item, -1 for none
   step <n> <Increase|Decrease> runs the action on the n-th spin button (the pickers, from 0)
   text <role> <n>             prints the text of the n-th control of that role
+  value <n>                   prints the value of the n-th spin button
   names <role>                prints the roles and names of the controls of that role
                               ("all": of every control), one a line
+  alerts <seconds>            prints, for that long, each alert that appears or is sent:
+                              the event | the alert's name, one a line, as they come
+  tree                        prints every node that shows: role | name | description |
+                              value, one a line, in the order of the tree
 
 Roles are AT-SPI's role names: "check box", "push button", "list". Exit 0 on success, 1
 when the control or the action is not there, 2 when the application is not on the bus.
@@ -71,6 +76,42 @@ def run_action(node, wanted):
     return False
 
 
+# The number a control's Value interface holds, and the text that says what it means, or
+# empty for a control without one.
+def value_of(node):
+    if "Value" not in node.get_interfaces():
+        return ""
+    text = Atspi.Value.get_text(node) if hasattr(Atspi.Value, "get_text") else ""
+    return text or f"{Atspi.Value.get_current_value(node):g}"
+
+
+# Screen readers present an object in the alert role when it appears (its "showing" state
+# set) and when an alert event is sent for it.
+ALERT_EVENTS = ("object:state-changed:showing", "window:create", "object:announcement",
+                "object:system-alert")
+
+
+def listen_for_alerts(seconds):
+    from gi.repository import GLib  # noqa: E402
+
+    def heard(event):
+        source = event.source
+        if source is None or source.get_role_name() != "alert":
+            return
+        if event.type.startswith("object:state-changed") and not event.detail1:
+            return
+        print(f"{event.type} | {source.get_name()}", flush=True)
+
+    listener = Atspi.EventListener.new(heard)
+    for kind in ALERT_EVENTS:
+        listener.register(kind)
+    print("listening", flush=True)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    return 0
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -104,14 +145,17 @@ def main(argv):
         rows = Atspi.Table.get_selected_rows(node)
         print(rows[0] if rows else -1)
         return 0
-    if command in ("step", "text"):
-        role, n = ("spin button", args[0]) if command == "step" else (args[0], args[1])
+    if command in ("step", "text", "value"):
+        role, n = (args[0], args[1]) if command == "text" else ("spin button", args[0])
         nodes = [node for node in descendants(app) if node.get_role_name() == role]
         if int(n) >= len(nodes):
             return 1
         node = nodes[int(n)]
         if command == "step":
             return 0 if run_action(node, args[1]) else 1
+        if command == "value":
+            print(value_of(node))
+            return 0
         print(Atspi.Text.get_text(node, 0, -1))
         return 0
     if command == "actions":
@@ -121,6 +165,15 @@ def main(argv):
         for i in range(Atspi.Action.get_n_actions(node)):
             print(Atspi.Action.get_action_name(node, i))
         print("interfaces:", node.get_interfaces())
+        return 0
+    if command == "alerts":
+        return listen_for_alerts(float(args[0]))
+    if command == "tree":
+        for node in [app] + list(descendants(app)):
+            if node is not app and not node.get_state_set().contains(Atspi.StateType.SHOWING):
+                continue
+            print(" | ".join([node.get_role_name(), node.get_name(), node.get_description(),
+                              value_of(node)]))
         return 0
     if command == "names":
         for node in descendants(app):

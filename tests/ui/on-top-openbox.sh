@@ -4,7 +4,7 @@
 # holds _NET_WM_STATE_ABOVE on the window; clicking the box clears the state, clicking it
 # again sets it back, and the settings file keeps the last state. The same from a settings
 # file that holds "поверх всех окон=0": the box starts clear and the window in the normal
-# order. The clicks are real pointer clicks; the state is read with xprop, as any client of
+# order. openbox does what it is asked, so the program says nothing about the stacking. The clicks are real pointer clicks; the state is read with xprop, as any client of
 # the window manager would read it.
 #
 # usage: on-top-openbox.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
@@ -112,6 +112,12 @@ round() {
   else
     fail "$name: zelmo.ft keeps \"поверх всех окон=$last\"; it holds:"
     od -c "$RUN/prog/zelmo.ft"
+  fi
+  # openbox does what it is asked: nothing to tell the user.
+  if grep -q '^zelmo: this desktop decides' "$RUN/zelmo.log"; then
+    fail "$name: no note on the stacking"
+  else
+    pass "$name: no note on the stacking"
   fi
   cp "$RUN/zelmo.log" "$OUT/on-top-openbox-$start.log"
 }

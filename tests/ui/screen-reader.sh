@@ -5,7 +5,10 @@
 # files the program writes: ">" and "V" pressed, "Поверх всех окон" toggled (and ticked
 # with Space), "Автозагрузка будильника" toggled, "V" pressed with Return, a melody chosen
 # from the list and the next one with the Down arrow; closing then saves the choice and the
-# on-top option. openbox runs on the run's Xvfb, so that the window takes the keyboard focus
+# on-top option. What a screen reader hears is checked too: every control's role, name,
+# description and value against a table (the window a frame, the hidden toggle left out),
+# the size buttons named by what they do next, and an alert once when the alarm rings and
+# once at "СТОП". openbox runs on the run's Xvfb, so that the window takes the keyboard focus
 # as on a desktop; the session and accessibility buses are the run's own.
 #
 # usage: screen-reader.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
@@ -31,13 +34,14 @@ open_run 120 "Xvfb openbox xdotool xprop xwininfo dbus-run-session" "$@"
 sound_into /dev/null
 
 WM_PID=""
+LISTENER_PID=""
 # The driver's complaints and the program's output are kept for a failed run.
 keep_logs() {
   [ -n "$RUN" ] || return 0
   cp "$RUN/driver.log" "$OUT/screen-reader-driver.log" 2>/dev/null
   cp "$RUN/zelmo.log" "$OUT/screen-reader-zelmo.log" 2>/dev/null
 }
-trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; end_run' EXIT
+trap 'stop_process "$LISTENER_PID"; stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; end_run' EXIT
 openbox --config-file /dev/null >"$RUN/openbox.log" 2>&1 &
 WM_PID=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -88,9 +92,64 @@ pass "the window is mapped and on the accessibility bus"
 
 # --- The screen reader's actions --------------------------------------------------------------
 
-act "\">\"" "push button" ">" Press
-act "\"V\"" "push button" "V" Press
-expect_size 421x162 "Press on \">\" and \"V\" opens the whole window"
+# --- What the screen reader hears ------------------------------------------------------------
+
+# Every control that shows, with its role, name, description and value. The pickers' value is
+# the number of the part of the date or time the arrows change (the day, the hour), checked
+# against their text below; the labels, whose texts are the clock's, are left out.
+heard_tree() {
+  reader tree | awk -F' [|] ' '$1 != "label" && $1 != "list item" && $1 != "filler" {
+    if ($1 == "spin button") $4 = "<part>"
+    if (NR == 1) $3 = "$PROGRAM"
+    print $1 " | " $2 " | " $3 " | " $4 }'
+}
+cat >"$RUN/tree.expected" <<'EOF'
+application | Zelmo | $PROGRAM | 
+frame | zelmob V1.1 |  | 
+panel | Установить дату и время сигнала : |  | 
+spin button | Дата сигнала | День, в который зазвонит будильник. Стрелки вверх и вниз меняют день. | <part>
+spin button | Время сигнала | Время, в которое зазвонит будильник. Стрелки вверх и вниз меняют часы. | <part>
+push button | СТАРТ | Заводит будильник на выбранные дату и время. | 
+panel | Текущее время |  | 
+panel | До звонка осталось: |  | 
+text | До звонка осталось: | Сколько осталось до звонка. | 
+push button | СТОП | Останавливает звонок и снимает будильник. | 
+check box | Автозагрузка будильника | Запускает будильник при входе в систему. | 
+push button | Dudazo-Zazoz | Открывает страницу издателя в браузере. | 
+push button | Шире | Показывает правую часть окна. | 
+check box | Поверх всех окон | Держит окно будильника поверх других окон. | 
+push button | Выше | Показывает нижнюю часть окна. | 
+panel | Выбор мелодии будильника |  | 
+list | Выбор мелодии будильника | Мелодия, которую играет будильник. | 
+check box | Вид цифр | Показывает время цифрами из семи сегментов. | 
+EOF
+heard_tree >"$RUN/tree.heard"
+if cmp -s "$RUN/tree.expected" "$RUN/tree.heard"; then
+  pass "every control's role, name, description and value is what a screen reader should hear"
+else
+  fail "every control's role, name, description and value is what a screen reader should hear:"
+  diff "$RUN/tree.expected" "$RUN/tree.heard"
+fi
+# The date's day and the time's hour, as the pickers show them in the Russian formats.
+part_is() {
+  [ "$(reader value "$1")" = "$(reader text "spin button" "$1" | cut -c1-2 | sed 's/^0//')" ]
+}
+if part_is 0 && part_is 1; then
+  pass "the pickers' value is the day and the hour they show"
+else
+  fail "the pickers' value is the day and the hour they show ($(reader value 0) of" \
+    "$(reader text "spin button" 0), $(reader value 1) of $(reader text "spin button" 1))"
+fi
+
+act "\"Шире\"" "push button" "Шире" Press
+act "\"Выше\"" "push button" "Выше" Press
+expect_size 421x162 "Press on \"Шире\" (\">\") and \"Выше\" (\"V\") opens the whole window"
+named() { reader names "push button" | grep -q "| $1\$"; }
+if named "Уже" && named "Ниже"; then
+  pass "the size buttons are then named by what they do next: \"Уже\", \"Ниже\""
+else
+  fail "the size buttons are then named by what they do next: $(reader names "push button" | tr '\n' ' ')"
+fi
 
 expect_on_top 1 "without a settings file the box starts ticked and the window on top"
 act "on top" "check box" "Поверх всех окон" Toggle
@@ -123,6 +182,11 @@ if [ -n "$date_before" ] && [ "$date_after" != "$date_before" ]; then
 else
   fail "Increase on the date picker steps its day ($date_before, then $date_after)"
 fi
+# Alerts heard from here on: none while the alarm counts down.
+"$PYTHON" "$DRIVER" "$APP" alerts 60 >"$RUN/alerts.heard" 2>>"$RUN/driver.log" &
+LISTENER_PID=$!
+listening() { grep -q '^listening$' "$RUN/alerts.heard"; }
+wait_for 10 listening || fail "the alert listener is on the accessibility bus"
 act "СТАРТ" "push button" "СТАРТ" Press
 counting() { reader text text 0 | grep -q '23 час.* 59 минут'; }
 if wait_for 5 counting; then
@@ -132,6 +196,29 @@ else
 fi
 act "СТОП" "push button" "СТОП" Press
 
+# A moment gone by (the day before today), "СТАРТ": it rings at the next tick, for several
+# ticks, until "СТОП". The alert is heard once for the ringing and once at "СТОП"; nothing
+# while the alarm only counted down above.
+for _ in 1 2; do reader step 0 Decrease || fail "Decrease on the date picker ran"; done
+act "СТАРТ" "push button" "СТАРТ" Press
+ringing_told() { grep -q 'звонит' "$RUN/alerts.heard"; }
+wait_for 10 ringing_told
+sleep 3
+act "СТОП" "push button" "СТОП" Press
+stop_told() { grep -q 'остановлен' "$RUN/alerts.heard"; }
+wait_for 5 stop_told
+stop_process "$LISTENER_PID"
+LISTENER_PID=""
+printf '%s\n' \
+  'object:state-changed:showing | Будильник: звонит «Коробушка». Стоп — кнопка «СТОП».' \
+  'object:state-changed:showing | Будильник остановлен.' >"$RUN/alerts.expected"
+if grep -v '^listening$' "$RUN/alerts.heard" | cmp -s "$RUN/alerts.expected" -; then
+  pass "an alert says once what rings and how to stop it, and once that it stopped"
+else
+  fail "an alert says once what rings and how to stop it, and once that it stopped; heard:"
+  cat "$RUN/alerts.heard"
+fi
+
 # --- Keys on the focused control ---------------------------------------------------------------
 
 focus "check box" "Поверх всех окон"
@@ -139,8 +226,8 @@ key space
 expect_on_top 0 "Space on the focused box clears it and takes the window off the top"
 
 # The list offers no focus action: Tab reaches it from the height button before it, whose
-# caption reads "^" while the window is tall.
-focus "push button" "^"
+# caption reads "^" while the window is tall, and which is called "Ниже".
+focus "push button" "Ниже"
 key Tab
 key Down
 if wait_for 5 list_is 2; then

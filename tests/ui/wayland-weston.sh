@@ -66,7 +66,7 @@ fi
 X_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$RUN/weston.log" | head -n 1)
 pass "weston started, XWayland on $X_DISPLAY"
 
-NOTE="zelmo: this Wayland desktop does not let a program keep its window on top"
+NOTE="zelmo: this desktop decides itself which windows stay on top"
 
 # start_on <DISPLAY or empty>: the program with that X display and weston's socket, in a
 # session that calls itself a Wayland one, as GNOME's and KDE's do; its stderr with the
@@ -125,8 +125,8 @@ if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; t
   XEV_PID=$!
   sleep 0.5
   reader wait || fail "XWayland: the window is on the accessibility bus"
-  act "push button" ">" Press
-  act "push button" "V" Press
+  act "push button" "Шире" Press
+  act "push button" "Выше" Press
   opened() { client_at; [ "$HEIGHT" -gt 120 ]; }
   wait_for 5 opened || fail "XWayland: \">\" and \"V\" open the whole window (${WIDTH}x$HEIGHT)"
   act "check box" "Поверх всех окон" Toggle
@@ -140,10 +140,15 @@ if wait_for 30 find_window "$WINDOW_PATTERN" "$ZELMO_PID" && [ -n "$WINDOW" ]; t
   fi
   stop_process "$XEV_PID"
   XEV_PID=""
-  if [ "$(notes_said)" = 0 ]; then
-    pass "XWayland: no note about the desktop"
+  # weston's window manager has no on-top state: what the box asks, nothing holds. That is
+  # said once, however often the box changed, on stderr and in the box's tooltip.
+  told() { [ "$(notes_said)" -ge 1 ]; }
+  wait_for 5 told
+  if [ "$(notes_said)" = 1 ] &&
+    reader tree | grep -q "^check box | Поверх всех окон | .*Этот рабочий стол сам решает"; then
+    pass "XWayland: the desktop's note is said once, on stderr and in the box's tooltip"
   else
-    fail "XWayland: no note about the desktop"
+    fail "XWayland: the desktop's note is said once, on stderr and in the box's tooltip ($(notes_said) times)"
   fi
   check "XWayland: the close request was sent" "$CLOSE_REQUEST" "$WINDOW_NAME"
   ended_with_zero "XWayland"

@@ -84,7 +84,6 @@ TEST_F(Win32ControlsTest, TheMainWindowHasAFixedFrameAtItsOuterSize) {
   EXPECT_EQ(window->outerWidth(), 423);
   EXPECT_EQ(window->outerHeight(), 183);
   EXPECT_EQ(textOf(top), "zelmob V1.1");
-  EXPECT_EQ(window->handle(), reinterpret_cast<intptr_t>(top));
 
   const LONG style = GetWindowLongW(top, GWL_STYLE);
   EXPECT_TRUE(style & WS_CAPTION);
@@ -333,26 +332,47 @@ TEST_F(Win32ControlsTest, TheEndOfTheSessionClosesTheWindowAsACloseWould) {
   EXPECT_EQ(closings, 1);
 }
 
-// The handle travels through the program as a 32-bit integer.
 // Asked while hidden, as at start-up, and with the date picker's pop-ups owned by the window.
 TEST_F(Win32ControlsTest, OnTopAndBackWithoutMovingTheWindow) {
   auto date = windows.createPicker(*window, platform::PickerField::Date);
   date->setBounds({9, 14, 90, 21});
   HWND top = windowOf(*window);
-  Win32Desktop desktop;
-  desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
+  window->setTopmost(true);
   window->show();
   EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) << "after start";
-  desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
+  window->setTopmost(false);
   EXPECT_FALSE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST);
-  desktop.setTopmost(static_cast<int32_t>(window->handle()), true);
+  window->setTopmost(true);
   EXPECT_TRUE(GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_TOPMOST) << "ticked again";
-  desktop.setTopmost(static_cast<int32_t>(window->handle()), false);
+  window->setTopmost(false);
   RECT outer{};
   GetWindowRect(top, &outer);
   EXPECT_EQ(outer.left, 20);
   EXPECT_EQ(outer.top, 105);
   EXPECT_EQ(outer.right - outer.left, 423);
+}
+
+// Tab passes by the controls that a narrower window covers, and a covered control that held
+// the focus hands it to the nearest one in view; widening makes them stops again.
+TEST_F(Win32ControlsTest, TabStopsAreTheControlsInView) {
+  auto date = windows.createPicker(*window, platform::PickerField::Date);
+  date->setBounds({217, 74, 90, 21});
+  auto width = windows.createFlatButton(*window, rgb(128, 128, 128));
+  width->setBounds({171, 35, 15, 22});
+  HWND dateField = windowOf(*date);
+  HWND widthButton = windowOf(*width);
+  auto isStop = [](HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0; };
+  window->show();
+  EXPECT_TRUE(isStop(dateField));
+  EXPECT_TRUE(isStop(widthButton));
+  SetFocus(dateField);
+  window->setOuterSize(198, 93);
+  EXPECT_FALSE(isStop(dateField));
+  EXPECT_TRUE(isStop(widthButton));
+  EXPECT_EQ(GetFocus(), widthButton);
+  window->setOuterSize(423, 183);
+  EXPECT_TRUE(isStop(dateField));
+  EXPECT_TRUE(isStop(widthButton));
 }
 
 int iconWidthOf(HWND window, WPARAM which) {
