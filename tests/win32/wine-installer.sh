@@ -11,8 +11,8 @@
 # usage: wine-installer.sh <Zelmo-<version>.msi> <msi.sh> <Zelmo.exe> <Speaker.txt> <LICENSE>
 #                          <texts folder> <icon> <zelmo-driver.exe> <wine-run.sh> <version>
 #
-# The run has a wine prefix, a display and a sound capture of its own; the older version is
-# made by msi.sh from the same files. Every wait polls up to a bound and the whole run is
+# The run has a wine prefix, a display and a sound capture of its own, as the account nobody
+# when started as root; the older version is made by msi.sh from the same files. Every wait polls up to a bound and the whole run is
 # bounded. Exit 0 when every check passed, 77 when Xvfb, wine, wixl, msiinfo or faketime is
 # missing.
 
@@ -28,6 +28,18 @@ fi
 # shellcheck source=tests/ui/session.sh
 . "$(dirname "$0")/../ui/session.sh"
 require_tools Xvfb wine wixl msiinfo faketime
+# Installed as a user without any rights of the system's: started as root, the run goes on
+# as the account nobody, with a home of its own.
+if [ "$(id -u)" = 0 ] && [ -z "${ZELMO_INSTALLER_USER:-}" ] && command -v setpriv >/dev/null &&
+  id nobody >/dev/null 2>&1; then
+  home=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-installer-home.XXXXXX") || exit 1
+  chown nobody "$home"
+  ZELMO_INSTALLER_USER=nobody HOME="$home" XDG_CACHE_HOME="$home/.cache" TMPDIR="$home" \
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups sh "$0" "$@"
+  status=$?
+  rm -rf "$home"
+  exit $status
+fi
 bound_run 240 "$@"
 
 MSI=$1
@@ -64,6 +76,7 @@ trap 'exit 143' TERM
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-installer.XXXXXX") || exit 1
 export WINEPREFIX="$RUN/prefix"
+note "installing as $(id -un) (uid $(id -u))"
 
 # --- The package ------------------------------------------------------------------------------
 
