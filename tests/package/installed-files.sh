@@ -63,10 +63,10 @@ else
   fail "desktop-file-validate accepts the launcher entry:"
   cat "$RUN/desktop.log"
 fi
-if appstreamcli validate --no-net "$METAINFO" >"$RUN/appstream.log" 2>&1; then
-  pass "appstreamcli validate --no-net accepts the metadata"
+if appstreamcli validate --pedantic --no-net "$METAINFO" >"$RUN/appstream.log" 2>&1; then
+  pass "appstreamcli validate --pedantic --no-net accepts the metadata"
 else
-  fail "appstreamcli validate --no-net accepts the metadata:"
+  fail "appstreamcli validate --pedantic --no-net accepts the metadata:"
 fi
 sed 's/^/      /' "$RUN/appstream.log"
 
