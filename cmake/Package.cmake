@@ -13,6 +13,9 @@ add_custom_target(zelmo_changelog ALL DEPENDS changelog.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The package's directories have the usual modes, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelmo)
 set(CPACK_PACKAGE_VENDOR Dudazo-Zazoz)

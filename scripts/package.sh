@@ -13,6 +13,9 @@ dir=build-package
 # The same package from the same commit: every time in it is the last commit's.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 1767052800)}
 export SOURCE_DATE_EPOCH
+# cpack gives the archive's members the modes of its temporary files: the usual ones, whatever
+# the umask of the user who builds.
+umask 022
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the Debian package and the Windows files (Zelmo.exe, the zip, the installer) twice
-# from one commit, in two fresh clones in different folders a minute apart, and compares
-# their SHA-256 sums: the same sources must give the same bytes. Slow (two whole builds), so
-# run by hand, not by ctest.
+# from one commit, in two fresh clones in different folders a minute apart, the second under
+# a stricter umask, and compares their SHA-256 sums: the same sources must give the same
+# bytes. Slow (two whole builds), so run by hand, not by ctest.
 #
 # usage: tests/package/reproducible.sh [<commit>]   (default: HEAD)
 #   JOBS   parallel compiler runs of each build (default: one a processor)
@@ -27,7 +27,7 @@ build() {
 
 build "$work/first/zelmo"
 sleep 60
-build "$work/second/elsewhere/zelmo"
+(umask 027 && build "$work/second/elsewhere/zelmo")
 cat "$work/first/zelmo.sums"
 if cmp -s "$work/first/zelmo.sums" "$work/second/elsewhere/zelmo.sums"; then
   echo "PASS: both builds of $commit are the same to the byte"
