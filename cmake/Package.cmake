@@ -13,6 +13,9 @@ add_custom_target(zelmo_changelog ALL DEPENDS changelog.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The package's directories have the usual modes, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelmo)
 set(CPACK_PACKAGE_VENDOR Dudazo-Zazoz)
@@ -41,6 +44,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 # The toolkit's Wayland plugin: on a Wayland desktop without XWayland the program runs there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageStage.cmake)
 include(CPack)
 
 # Where the tests make the package of that build, and its name.

@@ -6,7 +6,8 @@ set(ZELMO_LICENSE_FILE ${CMAKE_SOURCE_DIR}/LICENSE CACHE FILEPATH "The licence o
 set(ZELMO_ZIP_FILE ${CMAKE_BINARY_DIR}/Zelmo-windows.zip)
 set(ZELMO_ZIP_TEXTS ${CMAKE_SOURCE_DIR}/packaging/windows)
 set(ZELMO_ZIP_INPUTS ${CMAKE_SOURCE_DIR}/data/Speaker.txt ${ZELMO_ZIP_TEXTS}/README.txt
-                     ${ZELMO_ZIP_TEXTS}/NOTICES.txt ${ZELMO_ZIP_TEXTS}/pack.sh ${ZELMO_LICENSE_FILE})
+                     ${ZELMO_ZIP_TEXTS}/NOTICES.txt ${ZELMO_ZIP_TEXTS}/pack.sh
+                     ${ZELMO_ZIP_TEXTS}/stage.sh ${ZELMO_LICENSE_FILE})
 add_custom_command(OUTPUT ${ZELMO_ZIP_FILE}
   COMMAND sh ${ZELMO_ZIP_TEXTS}/pack.sh ${ZELMO_ZIP_FILE} $<TARGET_FILE:Zelmo>
           ${CMAKE_SOURCE_DIR}/data/Speaker.txt ${ZELMO_LICENSE_FILE} ${ZELMO_ZIP_TEXTS}

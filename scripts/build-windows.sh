@@ -10,5 +10,5 @@ dir=${1:-build-windows}
 # Small and without debug information: the program is stripped anyway.
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=MinSizeRel "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${JOBS:-$(nproc)}"
 echo "$dir/Zelmo-windows.zip"

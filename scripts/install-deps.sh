@@ -12,7 +12,7 @@ PACKAGES="cmake g++ make pkg-config git ca-certificates
   python3-gi gir1.2-atspi-2.0 at-spi2-core fonts-dejavu-core fonts-dejavu-extra xdg-utils
   dpkg-dev file desktop-file-utils appstream lintian man-db libglib2.0-bin systemd shellcheck
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine locales zip e2fsprogs unzip icoutils
-  faketime tzdata"
+  wixl msitools faketime tzdata libgtk-3-bin"
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo

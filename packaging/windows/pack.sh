@@ -1,36 +1,21 @@
 #!/bin/sh
 # Packs the Windows program for users: a zip of one folder Zelmo/ with Zelmo.exe, the melody
 # base Speaker.txt, the licence LICENSE.txt, the notices of the runtime linked into the
-# program and a short README.txt in Russian. The texts get CR LF line ends and the README a
-# UTF-8 byte order mark, so that every Notepad shows them right.
+# program and a short README.txt in Russian, as stage.sh lays them out.
 #
 # usage: pack.sh <zip> <Zelmo.exe> <Speaker.txt> <LICENSE> <folder of README.txt and NOTICES.txt>
 set -eu
 [ $# -eq 5 ] || { echo "usage: $0 <zip> <Zelmo.exe> <Speaker.txt> <LICENSE> <texts>" >&2; exit 2; }
 zip_file=$1
-exe=$2
-melodies=$3
-license=$4
-texts=$5
+shift
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-folder="$work/Zelmo"
-mkdir "$folder"
+sh "$(dirname "$0")/stage.sh" "$work/Zelmo" "$@"
 
-crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
-
-cp "$exe" "$folder/Zelmo.exe"
-cp "$melodies" "$folder/Speaker.txt"
-crlf "$license" >"$folder/LICENSE.txt"
-crlf "$texts/NOTICES.txt" >"$folder/NOTICES.txt"
-{
-  printf '\357\273\277'
-  crlf "$texts/README.txt"
-} >"$folder/README.txt"
-
-# The same bytes for the same files: no extra attributes, the files' times set once.
-touch -t 202601010000 "$folder" "$folder"/*
+# The same bytes for the same files: no extra attributes, the entries in a fixed order, the
+# times as the zip keeps them (local time) taken in UTC.
 rm -f "$zip_file"
-(cd "$work" && zip -q -X -r - Zelmo) >"$zip_file.tmp"
+(cd "$work" && TZ=UTC zip -q -X - Zelmo/ Zelmo/LICENSE.txt Zelmo/NOTICES.txt Zelmo/README.txt \
+  Zelmo/Speaker.txt Zelmo/Zelmo.exe) >"$zip_file.tmp"
 mv "$zip_file.tmp" "$zip_file"

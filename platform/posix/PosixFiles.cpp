@@ -237,10 +237,16 @@ Temporary createTemporary(const Target& target) {
   }
   if (temporary.fd >= 0 && target.exists) {
     // Changing the owner clears set-id bits, so the permissions come after it. An owner that
-    // may not be given (a user saving another's file) is left as the creator's.
-    if (::fchown(temporary.fd, target.owner, target.group) != 0)
-      (void)::fchown(temporary.fd, static_cast<uid_t>(-1), target.group);
-    ::fchmod(temporary.fd, target.mode);
+    // may not be given (a user saving another's file) is left as the creator's, and so is a
+    // group the creator is no member of: the old file's group then gets no access to the
+    // creator's file, and the file no set-id bit for an owner or group it did not have.
+    mode_t mode = target.mode;
+    if (::fchown(temporary.fd, target.owner, target.group) != 0) {
+      mode &= ~static_cast<mode_t>(S_ISUID);
+      if (::fchown(temporary.fd, static_cast<uid_t>(-1), target.group) != 0)
+        mode &= ~static_cast<mode_t>(S_ISGID | S_IRWXG);
+    }
+    ::fchmod(temporary.fd, mode);
   }
   return temporary;
 }

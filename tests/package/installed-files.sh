@@ -63,10 +63,10 @@ else
   fail "desktop-file-validate accepts the launcher entry:"
   cat "$RUN/desktop.log"
 fi
-if appstreamcli validate --no-net "$METAINFO" >"$RUN/appstream.log" 2>&1; then
-  pass "appstreamcli validate --no-net accepts the metadata"
+if appstreamcli validate --pedantic --no-net "$METAINFO" >"$RUN/appstream.log" 2>&1; then
+  pass "appstreamcli validate --pedantic --no-net accepts the metadata"
 else
-  fail "appstreamcli validate --no-net accepts the metadata:"
+  fail "appstreamcli validate --pedantic --no-net accepts the metadata:"
 fi
 sed 's/^/      /' "$RUN/appstream.log"
 
@@ -75,6 +75,12 @@ check "StartupWMClass is the id $ID (it is $(key StartupWMClass))" \
   [ "$(key StartupWMClass)" = "$ID" ]
 check "the entry starts the program where it is installed, $PREFIX/bin (Path=$(key Path))" \
   [ "$(key Path)" = "$PREFIX/bin" ]
+# A prefix whose bin/ is on no session's PATH: the entry names the program by its path.
+check "the entry's Exec= names $PREFIX/bin/zelmo (Exec=$(key Exec))" \
+  [ "$(key Exec)" = "$PREFIX/bin/zelmo" ]
+check "the entry's TryExec= names $PREFIX/bin/zelmo (TryExec=$(key TryExec))" \
+  [ "$(key TryExec)" = "$PREFIX/bin/zelmo" ]
+check "the entry tells GNOME the program sends notices" [ "$(key X-GNOME-UsesNotifications)" = true ]
 check "the metadata's id is $ID" grep -q "<id>$ID</id>" "$METAINFO"
 check "the metadata names the entry $ID.desktop" grep -q ">$ID.desktop</launchable>" "$METAINFO"
 check "the metadata tells release $VERSION" grep -q "<release version=\"$VERSION\"" "$METAINFO"

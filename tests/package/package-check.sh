@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Debian package as a user installs it: its name, the dependencies found from the
 # shared libraries it links with the font the window is drawn with, and lintian's verdict:
-# no error. Lintian's warnings and notes are shown.
+# no error and no warning. Its notes are shown (a test build is not hardened as the
+# package's own build is).
 #
 # usage: package-check.sh <package> <the project's version>
 
@@ -32,10 +33,14 @@ check "version $VERSION" [ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ]
 
 RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-lintian.XXXXXX") || exit 1
 trap 'rm -rf "$RUN"' EXIT
-if lintian --fail-on error --display-info "$DEB" >"$RUN/lintian.log" 2>&1; then
-  pass "lintian finds no error"
+# The package's program is in /usr/bin, on every session's PATH: its entry names it so.
+entry=$(dpkg-deb --fsys-tarfile "$DEB" | tar -xOf - --wildcards './usr/share/applications/*.desktop')
+check "the package's launcher entry says Exec=zelmo and TryExec=zelmo" \
+  sh -c "echo '$entry' | grep -qx 'Exec=zelmo' && echo '$entry' | grep -qx 'TryExec=zelmo'"
+if lintian --pedantic --fail-on error,warning --display-info "$DEB" >"$RUN/lintian.log" 2>&1; then
+  pass "lintian --pedantic finds no error and no warning"
 else
-  fail "lintian finds no error"
+  fail "lintian --pedantic finds no error and no warning"
 fi
 grep -v 'running with root privileges' "$RUN/lintian.log" | sed 's/^/      /'
 finish

@@ -2,7 +2,8 @@
 # One version: every file that names the program's version names the project's, as CMake
 # gives it. The changelog, the release history of the metadata and the README are written
 # by hand and must agree; the manual page, the metadata and, in the Windows build, the
-# manifest and the version resource are made from it by the build, which is checked too.
+# manifest, the version resource and the installer are made from it by the build, which is
+# checked too.
 #
 # usage: version-agreement.sh <version> <source dir> <build dir> linux|windows
 
@@ -44,12 +45,23 @@ if [ "$KIND" = linux ]; then
   named=$(grep -o 'zelmo_[^_ `]*_[a-z0-9]*\.deb' "$SOURCE/README.md" | sed 's/^zelmo_\([^_]*\)_.*/\1/' |
     sort -u)
   said "every package name in the README" "$named"
+  # And every installer the README names.
+  installers=$(grep -o 'Zelmo-[0-9][0-9.]*[0-9]\.msi' "$SOURCE/README.md" |
+    sed 's/^Zelmo-\(.*\)\.msi$/\1/' | sort -u)
+  said "every installer name in the README" "$installers"
   # No version is typed by hand where the build gives it.
-  for file in scripts/package.sh scripts/start.sh cmake/Package.cmake data/zelmo.1.in; do
+  for file in scripts/package.sh scripts/start.sh cmake/Package.cmake data/zelmo.1.in \
+    cmake/WindowsInstaller.cmake packaging/windows/Zelmo.wxs packaging/windows/msi.sh; do
     check "$file names no version of its own" \
       sh -c "! grep -n 'zelmo[_ ]$VERSION\\|Zelmo $VERSION' '$SOURCE/$file'"
   done
 else
+  # The installer: its name and the product version it installs.
+  for msi in "$BUILD"/Zelmo-*.msi; do
+    said "the installer's name" "$(basename "$msi" .msi | sed 's/^Zelmo-//')"
+    said "the installer's ProductVersion" \
+      "$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')"
+  done
   expected=$(windows_version "$VERSION")
   # The manifest linked into the program: its own assembly's version.
   manifests=$(find "$BUILD" "$SOURCE/platform/win32" -name '*.manifest')

@@ -38,11 +38,15 @@
 //   endsession <title>              sends WM_QUERYENDSESSION and WM_ENDSESSION, as a logoff
 //   access <HKLM|HKCU> <key> [<sddl>]  the key's access list as SDDL; with one given, sets
 //                                   it (so a test can make the Run keys refuse writes)
+//   shortcut <file.lnk>             the shortcut's "target", "folder" (its working folder)
+//                                   and "icon", one a line
 
 #include <windows.h>
 // clang-format off: after windows.h
+#include <objbase.h>
 #include <sddl.h>
 #include <shellapi.h>
+#include <shobjidl.h>
 // clang-format on
 
 #include <fcntl.h>
@@ -223,6 +227,34 @@ int box(const std::wstring& title, bool leaveOpen) {
 }
 
 // The texts of the first translation that the resource names.
+// The shortcut as the shell reads it.
+int shortcut(const wchar_t* file) {
+  if (FAILED(CoInitialize(nullptr))) return fail("no COM");
+  IShellLinkW* link = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&link))))
+    return fail("no shell link");
+  IPersistFile* persisted = nullptr;
+  int status = 1;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persisted))) &&
+      SUCCEEDED(persisted->Load(file, STGM_READ))) {
+    wchar_t target[MAX_PATH] = L"", folder[MAX_PATH] = L"", icon[MAX_PATH] = L"";
+    int index = 0;
+    link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+    link->GetWorkingDirectory(folder, MAX_PATH);
+    link->GetIconLocation(icon, MAX_PATH, &index);
+    print(std::wstring(L"target ") + target);
+    print(std::wstring(L"folder ") + folder);
+    print(std::wstring(L"icon ") + icon);
+    status = 0;
+  } else {
+    fail("the shortcut does not load");
+  }
+  if (persisted) persisted->Release();
+  link->Release();
+  return status;
+}
+
 int version(const wchar_t* file) {
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
@@ -453,6 +485,7 @@ int run(int argc, wchar_t** argv) {
   if (command == L"version") return version(argv[2]);
   if (command == L"access" && (argc == 4 || argc == 5))
     return access(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+  if (command == L"shortcut") return shortcut(argv[2]);
   HWND top = topWindow(nullptr, title);
   if (!top) return fail("no window with that title");
   if (command == L"window") return window(top);
