@@ -9,7 +9,7 @@ PACKAGES="cmake g++ make pkg-config git ca-certificates
   clang-14 libclang-rt-14-dev
   libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev
   xvfb xauth x11-utils xdotool imagemagick openbox icewm fluxbox wmctrl sway weston xwayland qt6-wayland
-  python3-gi gir1.2-atspi-2.0 at-spi2-core fonts-dejavu-core fonts-dejavu-extra xdg-utils
+  python3-gi gir1.2-atspi-2.0 at-spi2-core orca fonts-dejavu-core fonts-dejavu-extra xdg-utils
   dpkg-dev file desktop-file-utils appstream lintian man-db libglib2.0-bin systemd shellcheck
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine locales zip e2fsprogs unzip icoutils
   wixl msitools faketime tzdata libgtk-3-bin"

@@ -44,7 +44,7 @@ QAccessibleInterface* roleInterface(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (widget->property(kAlert).toBool())
-    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    return new QAccessibleWidget(widget, QAccessible::Notification);
   if (widget->property(kUnseen).toBool()) return new UnseenWidget(widget);
   // A plain top-level widget: the program's window, not a filler inside one.
   if (className == QLatin1String("QWidget") && widget->isWindow())

@@ -15,9 +15,10 @@ namespace zelmo::qt {
 void nameApplicationForAssistiveTechnology();
 
 // The roles the toolkit does not see for itself: the program's top-level window is a frame,
-// an alert widget (markAsAlert) is an alert, and an unseen widget (markAsUnseen), which only
-// holds a state, is left out of what a screen reader shows. Installed once, after the
-// application exists, so that it is asked before the toolkit's own.
+// an alert widget (markAsAlert) is a notification, which screen readers speak as it appears, and an
+// unseen widget (markAsUnseen), which only holds a state, is left out of what a screen reader
+// shows. Installed once, after the application exists, so that it is asked before the toolkit's
+// own.
 void describeRolesForAssistiveTechnology();
 void markAsAlert(QWidget& widget);
 void markAsUnseen(QWidget& widget);

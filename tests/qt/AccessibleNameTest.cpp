@@ -71,14 +71,14 @@ TEST_F(Heard, TheWindowIsAFrameAndTheIndicatorIsLeftOut) {
   EXPECT_TRUE(widgetOf(*indicator)->isVisible()) << "its colour still shows where it lies";
 }
 
-TEST_F(Heard, AnAnnouncementIsAnAlertThatShowsNothing) {
+TEST_F(Heard, AnAnnouncementIsANotificationThatShowsNothing) {
   showMain();
   const QImage before = mainWidget().grab().toImage();
   main->announce("Будильник остановлен.");
   QWidget* alert = nullptr;
   for (QWidget* child : mainWidget().findChildren<QWidget*>()) {
     QAccessibleInterface* face = faceOf(child);
-    if (face && face->role() == QAccessible::AlertMessage) alert = child;
+    if (face && face->role() == QAccessible::Notification) alert = child;
   }
   ASSERT_NE(alert, nullptr);
   EXPECT_TRUE(alert->isVisible());

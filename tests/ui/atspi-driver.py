@@ -14,8 +14,8 @@ usage: atspi-driver.py <application name> <command> [argument...]
   value <n>                   prints the value of the n-th spin button
   names <role>                prints the roles and names of the controls of that role
                               ("all": of every control), one a line
-  alerts <seconds>            prints, for that long, each alert that appears or is sent:
-                              the event | the alert's name, one a line, as they come
+  alerts <seconds>            prints, for that long, each notification that appears: the
+                              event | its name, one a line, as they come
   tree                        prints every node that shows: role | name | description |
                               value, one a line, in the order of the tree
 
@@ -85,8 +85,8 @@ def value_of(node):
     return text or f"{Atspi.Value.get_current_value(node):g}"
 
 
-# Screen readers present an object in the alert role when it appears (its "showing" state
-# set) and when an alert event is sent for it.
+# Screen readers speak an object in the notification role when it appears (its "showing"
+# state set).
 ALERT_EVENTS = ("object:state-changed:showing", "window:create", "object:announcement",
                 "object:system-alert")
 
@@ -96,7 +96,7 @@ def listen_for_alerts(seconds):
 
     def heard(event):
         source = event.source
-        if source is None or source.get_role_name() != "alert":
+        if source is None or source.get_role_name() != "notification":
             return
         if event.type.startswith("object:state-changed") and not event.detail1:
             return

@@ -7,9 +7,10 @@
 # from the list and the next one with the Down arrow; closing then saves the choice and the
 # on-top option. What a screen reader hears is checked too: every control's role, name,
 # description and value against a table (the window a frame, the hidden toggle left out),
-# the size buttons named by what they do next, and an alert once when the alarm rings and
-# once at "СТОП". openbox runs on the run's Xvfb, so that the window takes the keyboard focus
-# as on a desktop; the session and accessibility buses are the run's own.
+# the size buttons named by what they do next, and a notification once when the alarm
+# rings and once at "СТОП" (caught by a listener, and spoken by orca where it is
+# installed). openbox runs on the run's Xvfb, so that the window takes the keyboard focus as
+# on a desktop; the session and accessibility buses are the run's own.
 #
 # usage: screen-reader.sh <zelmo> <zelmo-close-request> <data dir> <artefact dir>
 #
@@ -35,13 +36,15 @@ sound_into /dev/null
 
 WM_PID=""
 LISTENER_PID=""
+ORCA_PID=""
 # The driver's complaints and the program's output are kept for a failed run.
 keep_logs() {
   [ -n "$RUN" ] || return 0
   cp "$RUN/driver.log" "$OUT/screen-reader-driver.log" 2>/dev/null
   cp "$RUN/zelmo.log" "$OUT/screen-reader-zelmo.log" 2>/dev/null
+  cp "$RUN/orca.log" "$OUT/screen-reader-orca.log" 2>/dev/null
 }
-trap 'stop_process "$LISTENER_PID"; stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; end_run' EXIT
+trap 'stop_process "$ORCA_PID"; stop_process "$LISTENER_PID"; stop_process "$ZELMO_PID"; stop_process "$WM_PID"; keep_logs; end_run' EXIT
 openbox --config-file /dev/null >"$RUN/openbox.log" 2>&1 &
 WM_PID=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -186,7 +189,7 @@ fi
 "$PYTHON" "$DRIVER" "$APP" alerts 60 >"$RUN/alerts.heard" 2>>"$RUN/driver.log" &
 LISTENER_PID=$!
 listening() { grep -q '^listening$' "$RUN/alerts.heard"; }
-wait_for 10 listening || fail "the alert listener is on the accessibility bus"
+wait_for 10 listening || fail "the notification listener is on the accessibility bus"
 act "СТАРТ" "push button" "СТАРТ" Press
 counting() { reader text text 0 | grep -q '23 час.* 59 минут'; }
 if wait_for 5 counting; then
@@ -197,9 +200,17 @@ fi
 act "СТОП" "push button" "СТОП" Press
 
 # A moment gone by (the day before today), "СТАРТ": it rings at the next tick, for several
-# ticks, until "СТОП". The alert is heard once for the ringing and once at "СТОП"; nothing
+# ticks, until "СТОП". The notification is heard once for the ringing and once at "СТОП"; nothing
 # while the alarm only counted down above.
 for _ in 1 2; do reader step 0 Decrease || fail "Decrease on the date picker ran"; done
+# Where orca is installed, it runs meanwhile with its debug log, which holds what it speaks.
+ORCA_PID=""
+if command -v orca >/dev/null 2>&1; then
+  orca --replace --debug-file="$RUN/orca.log" >"$RUN/orca.out" 2>&1 &
+  ORCA_PID=$!
+  orca_on() { grep -q "SPEECH OUTPUT: 'Screen reader on" "$RUN/orca.log" 2>/dev/null; }
+  wait_for 15 orca_on || note "orca did not say it is on"
+fi
 act "СТАРТ" "push button" "СТАРТ" Press
 ringing_told() { grep -q 'звонит' "$RUN/alerts.heard"; }
 wait_for 10 ringing_told
@@ -213,10 +224,23 @@ printf '%s\n' \
   'object:state-changed:showing | Будильник: звонит «Коробушка». Стоп — кнопка «СТОП».' \
   'object:state-changed:showing | Будильник остановлен.' >"$RUN/alerts.expected"
 if grep -v '^listening$' "$RUN/alerts.heard" | cmp -s "$RUN/alerts.expected" -; then
-  pass "an alert says once what rings and how to stop it, and once that it stopped"
+  pass "a notification says once what rings and how to stop it, and once that it stopped"
 else
-  fail "an alert says once what rings and how to stop it, and once that it stopped; heard:"
+  fail "a notification says once what rings and how to stop it, and once that it stopped; heard:"
   cat "$RUN/alerts.heard"
+fi
+if [ -n "$ORCA_PID" ]; then
+  sleep 1
+  stop_process "$ORCA_PID"
+  ORCA_PID=""
+  spoken() { grep -c "SPEECH OUTPUT: '.*$1" "$RUN/orca.log"; }
+  if [ "$(spoken 'Будильник: звонит «Коробушка». Стоп — кнопка «СТОП».')" = 1 ] &&
+    [ "$(spoken 'Будильник остановлен.')" = 1 ]; then
+    pass "orca speaks each once"
+  else
+    fail "orca speaks each once; it spoke:"
+    grep "SPEECH OUTPUT" "$RUN/orca.log"
+  fi
 fi
 
 # --- Keys on the focused control ---------------------------------------------------------------

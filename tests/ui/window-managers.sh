@@ -125,8 +125,9 @@ if run_program; then
   fi
   for how in maximized_horz maximized_vert maximized_vert,maximized_horz; do
     wmctrl -i -r "$WINDOW" -b "add,$how" || fail "wmctrl asked fluxbox for $how"
-    sleep 1.5
-    if wide; then
+    # fluxbox answers at once; the window is back at its size a moment later.
+    sleep 1
+    if wait_for 5 wide; then
       pass "fluxbox: after a request for $how the window keeps its size"
     else
       fail "fluxbox: after a request for $how the window keeps its size ($(size), not $WIDE)"
