@@ -24,13 +24,14 @@ uint32_t bytesFor(unsigned ms) {
   return PulseToneDevice::kRate * ms / 1000 * kBytesPerFrame;
 }
 
-// The names the desktop shows the stream under, and the role it files it under.
+// The names the desktop shows the stream under. No media role: a role's volume is shared by
+// every stream in it (the event role's is the desktop's alert volume), while a stream without
+// one has its volume remembered under the program's id.
 pa_proplist* programProperties() {
   pa_proplist* props = pa_proplist_new();
   pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, kProgramName);
   pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ZELMO_APP_ID);
   pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "zelmo");
-  pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
   pa_proplist_sets(props, PA_PROP_MEDIA_NAME, kStreamName);
   return props;
 }
@@ -203,8 +204,8 @@ class PulseToneSession : public platform::ToneSession {
   }
 
  private:
-  // A few milliseconds at a time, as the server asks for them, so that a raised stop is
-  // seen before every chunk and the server's clock paces the melody.
+  // As much at a time as the server asks for, so that the player wakes seldom; a raised stop
+  // is seen before every chunk and the server's clock paces the melody.
   void play(SquareWave wave) {
     while (!wave.done()) {
       if (stop_.isRaised()) return halt();
