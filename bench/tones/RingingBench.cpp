@@ -146,7 +146,9 @@ class SinkMonitor {
   SinkMonitor& operator=(const SinkMonitor&) = delete;
 
   bool ready() const { return ready_; }
-  Clock::time_point lastLoud() const { return Clock::time_point{Clock::duration(lastLoud_.load())}; }
+  Clock::time_point lastLoud() const {
+    return Clock::time_point{Clock::duration(lastLoud_.load())};
+  }
 
  private:
   static constexpr unsigned kRate = 48000;
@@ -160,8 +162,8 @@ class SinkMonitor {
     buffer.fragsize = kRate / 1000 * 2 * 2;  // 2 ms
     pa_stream_set_read_callback(stream_, &SinkMonitor::read, this);
     pa_stream_set_state_callback(stream_, &SinkMonitor::streamSignal, this);
-    if (pa_stream_connect_record(stream_, "@DEFAULT_MONITOR@", &buffer,
-                                 PA_STREAM_ADJUST_LATENCY) < 0) {
+    if (pa_stream_connect_record(stream_, "@DEFAULT_MONITOR@", &buffer, PA_STREAM_ADJUST_LATENCY) <
+        0) {
       return;
     }
     while (pa_stream_get_state(stream_) == PA_STREAM_CREATING) pa_threaded_mainloop_wait(loop_);
@@ -186,7 +188,8 @@ class SinkMonitor {
         const size_t count = bytes / sizeof(int16_t);
         for (size_t i = count; i-- > 0;) {
           if (samples[i] > kLoud || samples[i] < -kLoud) {
-            const auto after = std::chrono::nanoseconds(int64_t(count - 1 - i) * 1000000000 / kRate);
+            const auto after =
+                std::chrono::nanoseconds(int64_t(count - 1 - i) * 1000000000 / kRate);
             monitor->lastLoud_ = (arrived - after).time_since_epoch().count();
             break;
           }
@@ -266,15 +269,15 @@ bool serverRuns() {
 // In front of the library's own: the tone device finds its functions in the program's
 // global scope, where this program's come first.
 extern "C" pa_operation* pa_stream_flush(pa_stream* s, pa_stream_success_cb_t cb, void* u) {
-  static const auto real = reinterpret_cast<decltype(&pa_stream_flush)>(
-      dlsym(RTLD_NEXT, "pa_stream_flush"));
+  static const auto real =
+      reinterpret_cast<decltype(&pa_stream_flush)>(dlsym(RTLD_NEXT, "pa_stream_flush"));
   pa_operation* operation = real(s, cb, u);
   lastFlush = Clock::now().time_since_epoch().count();
   return operation;
 }
 extern "C" void pa_context_disconnect(pa_context* c) {
-  static const auto real = reinterpret_cast<decltype(&pa_context_disconnect)>(
-      dlsym(RTLD_NEXT, "pa_context_disconnect"));
+  static const auto real =
+      reinterpret_cast<decltype(&pa_context_disconnect)>(dlsym(RTLD_NEXT, "pa_context_disconnect"));
   real(c);
   lastDisconnect = Clock::now().time_since_epoch().count();
 }
