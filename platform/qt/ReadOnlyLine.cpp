@@ -5,7 +5,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <memory>
 
 namespace zelmo::qt {
 
@@ -62,11 +61,8 @@ void ReadOnlyLine::drawField(const QStyleOption& option, QPainter& painter, cons
     field_.setDevicePixelRatio(key.pixelRatio);
     field_.fill(boxColour);
     QPainter picture(&field_);
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
-    std::unique_ptr<QStyleOption> drawn(frame != nullptr ? new QStyleOptionFrame(*frame)
-                                                         : new QStyleOption(option));
-    drawn->rect.moveTopLeft({0, 0});
-    style.drawPrimitive(QStyle::PE_PanelLineEdit, drawn.get(), &picture, this);
+    picture.translate(-option.rect.topLeft());
+    style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &picture, this);
   }
   painter.drawPixmap(option.rect.topLeft(), field_);
 }
