@@ -13,19 +13,25 @@ IDLE=${4:-20}
 cd "$(dirname "$0")/../.."
 bench=$PWD/build/bench/program
 out=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-compare.XXXXXX")
-Xvfb :96 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own, whose number the server picks.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$out"' EXIT
-sleep 1
+while [ ! -s "$out/display" ]; do sleep 0.05; done
+display=$(cat "$out/display")
 round=0
 while [ "$round" -lt "$ROUNDS" ]; do
   round=$((round + 1))
   if [ $((round % 2)) = 1 ]; then order="A B"; else order="B A"; fi
   for which in $order; do
     if [ "$which" = A ]; then program=$A; else program=$B; fi
-    (cd data && DISPLAY=:96 "$bench/zelmo_program_bench" "$program" "$bench/zelmo_bare_label" 1 \
-      "$IDLE") >>"$out/$which.txt" 2>/dev/null
-    echo "round $round: $which done" >&2
+    # A round whose window did not appear is left out, and said so.
+    if (cd data && DISPLAY=:$display "$bench/zelmo_program_bench" "$program" \
+      "$bench/zelmo_bare_label" 1 "$IDLE") >>"$out/$which.txt" 2>"$out/last.err"; then
+      echo "round $round: $which done" >&2
+    else
+      echo "round $round: $which left out: $(tail -n 1 "$out/last.err")" >&2
+    fi
   done
 done
 # summary <file>: for each measure, the program's median, lowest and highest, and the median
