@@ -1,6 +1,7 @@
 # The Debian package, zelmo_<version>_<architecture>.deb with the project's version, made by
-# "cpack -G DEB" in a build directory (scripts/package.sh). Its dependencies are those of the shared libraries the program links,
-# found by dpkg-shlibdeps, and the font that the window's look is drawn with.
+# "cpack -G DEB" in a build directory (scripts/package.sh). Its dependencies are those of the
+# shared libraries the program links, found by dpkg-shlibdeps, the sound libraries it opens,
+# and the font that the window's look is drawn with.
 if(NOT TARGET zelmo)
   return()
 endif()
@@ -39,8 +40,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.dudazo-zazoz.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # "MS Sans Serif" is drawn with DejaVu Sans, which holds every Cyrillic letter; the toolkit's
-# own menus and buttons speak Russian with its translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
+# own menus and buttons speak Russian with its translations. The sound server's client
+# library and ALSA's are opened at the first ringing rather than linked, so dpkg-shlibdeps
+# does not see them: named here, with the versions their shlibs files ask.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, qt6-translations-l10n, libasound2 (>= 1.2.8), libpulse0 (>= 16.1+dfsg1)")
 # The toolkit's Wayland plugin: on a Wayland desktop without XWayland the program runs there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="cmake g++ make pkg-config git ca-certificates
   qt6-base-dev qt6-translations-l10n libgl-dev libasound2-dev alsa-utils dbus-daemon dbus-bin libpulse-dev
-  pipewire pipewire-pulse wireplumber pipewire-bin dunst
+  pipewire pipewire-pulse wireplumber pipewire-bin dunst jq
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   libx11-dev libxcb1-dev libwayland-dev qt6-base-private-dev

@@ -19,6 +19,7 @@
 // stop and goes on a while after it, as a sound server that hangs and comes back.
 
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,14 +185,18 @@ std::string writeConfig(const std::string& dir, const std::string& mono, const s
 
 }  // namespace
 
-extern "C" int __real_snd_pcm_drop(snd_pcm_t* pcm);
-extern "C" int __wrap_snd_pcm_drop(snd_pcm_t* pcm) {
+// In front of the library's own: the tone device finds its functions in the program's
+// global scope, where this program's come first.
+extern "C" int snd_pcm_drop(snd_pcm_t* pcm) {
+  static const auto real =
+      reinterpret_cast<decltype(&snd_pcm_drop)>(dlsym(RTLD_NEXT, "snd_pcm_drop"));
   lastDrop = Clock::now().time_since_epoch().count();
-  return __real_snd_pcm_drop(pcm);
+  return real(pcm);
 }
-extern "C" int __real_snd_pcm_close(snd_pcm_t* pcm);
-extern "C" int __wrap_snd_pcm_close(snd_pcm_t* pcm) {
-  const int result = __real_snd_pcm_close(pcm);
+extern "C" int snd_pcm_close(snd_pcm_t* pcm) {
+  static const auto real =
+      reinterpret_cast<decltype(&snd_pcm_close)>(dlsym(RTLD_NEXT, "snd_pcm_close"));
+  const int result = real(pcm);
   lastClose = Clock::now().time_since_epoch().count();
   return result;
 }

@@ -35,11 +35,14 @@ pids="$! $pids"
 waits 10 "$run/bus"
 pipewire >"$run/pipewire.log" 2>&1 &
 pids="$! $pids"
+server_pids=$!
 waits 10 "$run/pipewire-0"
 wireplumber >"$run/wireplumber.log" 2>&1 &
 pids="$! $pids"
 pipewire-pulse >"$run/pipewire-pulse.log" 2>&1 &
 pids="$! $pids"
+# The server's own processes, whose CPU the command may count.
+export ZELMO_SOUND_SERVER_PIDS="$server_pids $!"
 waits 10 "$run/pulse/native"
 pw-cli create-node adapter '{ factory.name=support.null-audio-sink node.name=bench-null
   media.class=Audio/Sink object.linger=true audio.position=[FL FR] }' >/dev/null 2>&1

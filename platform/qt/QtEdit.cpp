@@ -1,11 +1,13 @@
 #include "platform/qt/QtEdit.h"
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/ReadOnlyLine.h"
 
 namespace zelmo::qt {
 
 QtEdit::QtEdit(QWidget* parent, const platform::EditStyle& style)
-    : WidgetControl(new QLineEdit(parent), Surface::Base) {
+    : WidgetControl(style.readOnly ? new ReadOnlyLine(parent) : new QLineEdit(parent),
+                    Surface::Base) {
   QLineEdit* edit = qtWidget();
   edit->setReadOnly(style.readOnly);
   edit->setAlignment((style.align == platform::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) |

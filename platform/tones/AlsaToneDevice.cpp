@@ -1,12 +1,12 @@
 #include "platform/tones/AlsaToneDevice.h"
 
-#include <alsa/asoundlib.h>
 #include <poll.h>
 
 #include <cerrno>
 #include <mutex>
 #include <vector>
 
+#include "platform/tones/AlsaLibrary.h"
 #include "platform/tones/DeferredSession.h"
 #include "platform/tones/FrameClock.h"
 #include "platform/tones/Pacer.h"
@@ -18,12 +18,17 @@ namespace zelmo::tones {
 
 namespace {
 
+// Called only once tryOpen found the library.
+const AlsaLibrary& snd() {
+  return *alsaLibrary();
+}
+
 // The library writes its complaints to stderr; the alarm reports no sound failures.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void quietAlsa() {
   static std::once_flag once;
-  std::call_once(once, [] { snd_lib_error_set_handler(&ignoreAlsaError); });
+  std::call_once(once, [] { snd().lib_error_set_handler(&ignoreAlsaError); });
 }
 
 struct StreamShape {
@@ -32,40 +37,40 @@ struct StreamShape {
 };
 
 bool setHardware(snd_pcm_t* pcm, StreamShape& shape) {
-  snd_pcm_hw_params_t* hw = nullptr;
-  snd_pcm_hw_params_alloca(&hw);
+  std::vector<unsigned char> hwSpace(snd().pcm_hw_params_sizeof());
+  auto* hw = reinterpret_cast<snd_pcm_hw_params_t*>(hwSpace.data());
   unsigned rate = AlsaToneDevice::kRate;
   snd_pcm_uframes_t period = AlsaToneDevice::kPeriodFrames;
   snd_pcm_uframes_t buffer = AlsaToneDevice::kBufferFrames;
   int dir = 0;
-  if (snd_pcm_hw_params_any(pcm, hw) < 0) return false;
+  if (snd().pcm_hw_params_any(pcm, hw) < 0) return false;
   // Resampled by ALSA where the device itself runs at another rate; a wish, not a need.
-  snd_pcm_hw_params_set_rate_resample(pcm, hw, 1);
-  if (snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0 ||
-      snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16) < 0 ||
-      snd_pcm_hw_params_set_channels(pcm, hw, 1) < 0 ||
-      snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, &dir) < 0 ||
-      snd_pcm_hw_params_set_period_size_near(pcm, hw, &period, &dir) < 0 ||
-      snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0 ||
-      snd_pcm_hw_params(pcm, hw) < 0) {
+  snd().pcm_hw_params_set_rate_resample(pcm, hw, 1);
+  if (snd().pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0 ||
+      snd().pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16) < 0 ||
+      snd().pcm_hw_params_set_channels(pcm, hw, 1) < 0 ||
+      snd().pcm_hw_params_set_rate_near(pcm, hw, &rate, &dir) < 0 ||
+      snd().pcm_hw_params_set_period_size_near(pcm, hw, &period, &dir) < 0 ||
+      snd().pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0 ||
+      snd().pcm_hw_params(pcm, hw) < 0) {
     return false;
   }
-  snd_pcm_hw_params_get_rate(hw, &shape.rate, &dir);
-  snd_pcm_hw_params_get_period_size(hw, &shape.period, &dir);
+  snd().pcm_hw_params_get_rate(hw, &shape.rate, &dir);
+  snd().pcm_hw_params_get_period_size(hw, &shape.period, &dir);
   return shape.rate > 0 && shape.period > 0;
 }
 
 // The stream starts once its buffer is full, and wakes the writer for every period.
 bool setSoftware(snd_pcm_t* pcm, const StreamShape& shape) {
-  snd_pcm_sw_params_t* sw = nullptr;
-  snd_pcm_sw_params_alloca(&sw);
+  std::vector<unsigned char> swSpace(snd().pcm_sw_params_sizeof());
+  auto* sw = reinterpret_cast<snd_pcm_sw_params_t*>(swSpace.data());
   snd_pcm_uframes_t buffer = 0;
   snd_pcm_uframes_t period = 0;
-  return snd_pcm_get_params(pcm, &buffer, &period) >= 0 &&
-         snd_pcm_sw_params_current(pcm, sw) >= 0 &&
-         snd_pcm_sw_params_set_start_threshold(pcm, sw, buffer) >= 0 &&
-         snd_pcm_sw_params_set_avail_min(pcm, sw, shape.period) >= 0 &&
-         snd_pcm_sw_params(pcm, sw) >= 0;
+  return snd().pcm_get_params(pcm, &buffer, &period) >= 0 &&
+         snd().pcm_sw_params_current(pcm, sw) >= 0 &&
+         snd().pcm_sw_params_set_start_threshold(pcm, sw, buffer) >= 0 &&
+         snd().pcm_sw_params_set_avail_min(pcm, sw, shape.period) >= 0 &&
+         snd().pcm_sw_params(pcm, sw) >= 0;
 }
 
 class AlsaToneSession : public platform::ToneSession {
@@ -83,9 +88,9 @@ class AlsaToneSession : public platform::ToneSession {
     // Played out when the melody ended by itself; cut at once when it was stopped.
     if (state_ == State::Playing) {
       if (!stop_.isRaised()) playOut();
-      if (state_ == State::Playing) snd_pcm_drop(pcm_);
+      if (state_ == State::Playing) snd().pcm_drop(pcm_);
     }
-    snd_pcm_close(pcm_);
+    snd().pcm_close(pcm_);
   }
 
   void beep(int hz, int ms) override {
@@ -119,13 +124,13 @@ class AlsaToneSession : public platform::ToneSession {
     size_t written = 0;
     int recoveries = 0;
     while (written < count) {
-      const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples + written, count - written);
+      const snd_pcm_sframes_t n = snd().pcm_writei(pcm_, samples + written, count - written);
       if (n >= 0) {
         written += size_t(n);
       } else if (n == -EAGAIN) {
         pacer_.restart();
         if (!waitForRoom()) break;
-      } else if (++recoveries > kRecoveriesPerWrite || snd_pcm_recover(pcm_, int(n), 1) < 0) {
+      } else if (++recoveries > kRecoveriesPerWrite || snd().pcm_recover(pcm_, int(n), 1) < 0) {
         // An underrun or a suspend restarts the stream with the same samples; more is a
         // device gone.
         state_ = State::Failed;
@@ -138,10 +143,10 @@ class AlsaToneSession : public platform::ToneSession {
   // Until the stream takes a period more (or reports an error, which the next write
   // meets); false when the stop was raised first or the wait itself failed.
   bool waitForRoom() {
-    const int count = snd_pcm_poll_descriptors_count(pcm_);
+    const int count = snd().pcm_poll_descriptors_count(pcm_);
     if (count <= 0) return failed();
     std::vector<pollfd> fds(size_t(count) + 1);
-    if (snd_pcm_poll_descriptors(pcm_, fds.data(), unsigned(count)) != count) return failed();
+    if (snd().pcm_poll_descriptors(pcm_, fds.data(), unsigned(count)) != count) return failed();
     fds[size_t(count)] = {wake_.fd(), POLLIN, 0};
     while (!stop_.isRaised()) {
       if (::poll(fds.data(), fds.size(), wake_.pollTimeoutMs()) < 0 && errno != EINTR) {
@@ -149,7 +154,7 @@ class AlsaToneSession : public platform::ToneSession {
       }
       if (fds[size_t(count)].revents != 0) wake_.drain();
       unsigned short events = 0;
-      if (snd_pcm_poll_descriptors_revents(pcm_, fds.data(), unsigned(count), &events) < 0) {
+      if (snd().pcm_poll_descriptors_revents(pcm_, fds.data(), unsigned(count), &events) < 0) {
         return failed();
       }
       if (events & (POLLOUT | POLLERR)) return true;
@@ -165,21 +170,21 @@ class AlsaToneSession : public platform::ToneSession {
   // The samples already in the buffer are thrown away, so the sound ends at once.
   void halt() {
     if (state_ == State::Playing) {
-      snd_pcm_drop(pcm_);
+      snd().pcm_drop(pcm_);
       state_ = State::Halted;
     }
     pacer_.restart();
   }
 
-  void resume() { state_ = snd_pcm_prepare(pcm_) < 0 ? State::Failed : State::Playing; }
+  void resume() { state_ = snd().pcm_prepare(pcm_) < 0 ? State::Failed : State::Playing; }
 
   // The stream drains by itself; a stop raised meanwhile cuts it.
   void playOut() {
-    if (snd_pcm_drain(pcm_) != -EAGAIN) {
+    if (snd().pcm_drain(pcm_) != -EAGAIN) {
       state_ = State::Halted;
       return;
     }
-    while (snd_pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
+    while (snd().pcm_state(pcm_) == SND_PCM_STATE_DRAINING) {
       if (stop_.waitFor(kDrainCheckMs)) return;
     }
     state_ = State::Halted;
@@ -205,18 +210,19 @@ class AlsaToneSession : public platform::ToneSession {
 
 std::unique_ptr<platform::ToneSession> AlsaToneDevice::tryOpen(
     const platform::StopSignal& stop) const {
+  if (alsaLibrary() == nullptr) return nullptr;
   quietAlsa();
   snd_pcm_t* pcm = nullptr;
   // Opened and kept non-blocking: a device held by another program fails at once instead
   // of waiting to be free, and the player waits for room in the buffer in a poll that
   // the stop also wakes. (A plugin that blocks inside its own calls, such as the file
   // plugin writing into a pipe, still holds the player thread, and only it.)
-  if (snd_pcm_open(&pcm, pcmName_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+  if (snd().pcm_open(&pcm, pcmName_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
     return nullptr;
   }
   StreamShape shape;
-  if (!setHardware(pcm, shape) || !setSoftware(pcm, shape) || snd_pcm_prepare(pcm) < 0) {
-    snd_pcm_close(pcm);
+  if (!setHardware(pcm, shape) || !setSoftware(pcm, shape) || snd().pcm_prepare(pcm) < 0) {
+    snd().pcm_close(pcm);
     return nullptr;
   }
   return std::make_unique<AlsaToneSession>(pcm, shape, stop);

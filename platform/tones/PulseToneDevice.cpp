@@ -1,12 +1,11 @@
 #include "platform/tones/PulseToneDevice.h"
 
-#include <pulse/pulseaudio.h>
-
 #include <chrono>
 #include <vector>
 
 #include "platform/tones/DeferredSession.h"
 #include "platform/tones/FrameClock.h"
+#include "platform/tones/PulseLibrary.h"
 #include "platform/tones/SquareWave.h"
 #include "platform/tones/ToneClock.h"
 
@@ -20,18 +19,24 @@ const char* const kStreamName = reinterpret_cast<const char*>(u8"Будильн�
 constexpr unsigned kBytesPerFrame = sizeof(int16_t);
 constexpr int kFlushWaitMs = 100;
 
+// Called only once tryOpen found the library.
+const PulseLibrary& pa() {
+  return *pulseLibrary();
+}
+
 uint32_t bytesFor(unsigned ms) {
   return PulseToneDevice::kRate * ms / 1000 * kBytesPerFrame;
 }
 
-// The names the desktop shows the stream under, and the role it files it under.
+// The names the desktop shows the stream under. No media role: a role's volume is shared by
+// every stream in it (the event role's is the desktop's alert volume), while a stream without
+// one has its volume remembered under the program's id.
 pa_proplist* programProperties() {
-  pa_proplist* props = pa_proplist_new();
-  pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, kProgramName);
-  pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ZELMO_APP_ID);
-  pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "zelmo");
-  pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
-  pa_proplist_sets(props, PA_PROP_MEDIA_NAME, kStreamName);
+  pa_proplist* props = pa().proplist_new();
+  pa().proplist_sets(props, PA_PROP_APPLICATION_NAME, kProgramName);
+  pa().proplist_sets(props, PA_PROP_APPLICATION_ID, ZELMO_APP_ID);
+  pa().proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "zelmo");
+  pa().proplist_sets(props, PA_PROP_MEDIA_NAME, kStreamName);
   return props;
 }
 
@@ -40,23 +45,23 @@ pa_proplist* programProperties() {
 class PulseStream {
  public:
   explicit PulseStream(const platform::StopSignal& stop) : stop_(stop) {
-    loop_ = pa_mainloop_new();
+    loop_ = pa().mainloop_new();
     if (loop_ == nullptr) return;
     // Runs on the raising thread: pa_mainloop_wakeup only writes to the loop's pipe.
-    stop_.setWakeUp([loop = loop_] { pa_mainloop_wakeup(loop); });
+    stop_.setWakeUp([loop = loop_] { pa().mainloop_wakeup(loop); });
   }
   ~PulseStream() {
     if (stream_ != nullptr) {
-      pa_stream_disconnect(stream_);
-      pa_stream_unref(stream_);
+      pa().stream_disconnect(stream_);
+      pa().stream_unref(stream_);
     }
     if (context_ != nullptr) {
-      pa_context_disconnect(context_);
-      pa_context_unref(context_);
+      pa().context_disconnect(context_);
+      pa().context_unref(context_);
     }
     if (loop_ == nullptr) return;
     stop_.setWakeUp({});
-    pa_mainloop_free(loop_);
+    pa().mainloop_free(loop_);
   }
   PulseStream(const PulseStream&) = delete;
   PulseStream& operator=(const PulseStream&) = delete;
@@ -65,15 +70,15 @@ class PulseStream {
     if (loop_ == nullptr) return false;
     const auto deadline = Clock::now() + std::chrono::milliseconds(PulseToneDevice::kConnectMs);
     pa_proplist* props = programProperties();
-    context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), kProgramName, props);
-    pa_proplist_free(props);
+    context_ = pa().context_new_with_proplist(pa().mainloop_get_api(loop_), kProgramName, props);
+    pa().proplist_free(props);
     // No server is started for the alarm: without one the next device is tried at once.
     if (context_ == nullptr ||
-        pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        pa().context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
       return false;
     }
-    while (pa_context_get_state(context_) != PA_CONTEXT_READY) {
-      if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) || !iterateUntil(deadline)) {
+    while (pa().context_get_state(context_) != PA_CONTEXT_READY) {
+      if (!PA_CONTEXT_IS_GOOD(pa().context_get_state(context_)) || !iterateUntil(deadline)) {
         return false;
       }
     }
@@ -84,30 +89,30 @@ class PulseStream {
   // ended, or that is to be asked again.
   size_t room() {
     if (!good()) return 0;
-    const size_t bytes = pa_stream_writable_size(stream_);
+    const size_t bytes = pa().stream_writable_size(stream_);
     if (bytes != size_t(-1) && bytes >= kBytesPerFrame) return bytes / kBytesPerFrame;
     iterate(true);
     return 0;
   }
   bool write(const int16_t* samples, size_t count) {
-    return pa_stream_write(stream_, samples, count * kBytesPerFrame, nullptr, 0,
-                           PA_SEEK_RELATIVE) == 0;
+    return pa().stream_write(stream_, samples, count * kBytesPerFrame, nullptr, 0,
+                             PA_SEEK_RELATIVE) == 0;
   }
   bool good() const {
-    return pa_context_get_state(context_) == PA_CONTEXT_READY &&
-           pa_stream_get_state(stream_) == PA_STREAM_READY;
+    return pa().context_get_state(context_) == PA_CONTEXT_READY &&
+           pa().stream_get_state(stream_) == PA_STREAM_READY;
   }
 
   // What the server holds is thrown away, so the sound ends at once; the request is
   // seen through within a bound, as the stop is raised already.
   void flush() {
     if (!good()) return;
-    finish(pa_stream_flush(stream_, nullptr, nullptr), false);
+    finish(pa().stream_flush(stream_, nullptr, nullptr), false);
   }
   // Plays out what the server holds; a stop raised meanwhile cuts it.
   void drain() {
     if (!good()) return;
-    finish(pa_stream_drain(stream_, nullptr, nullptr), true);
+    finish(pa().stream_drain(stream_, nullptr, nullptr), true);
   }
 
  private:
@@ -116,8 +121,8 @@ class PulseStream {
   bool openStream(Clock::time_point deadline) {
     const pa_sample_spec format{PA_SAMPLE_S16NE, PulseToneDevice::kRate, 1};  // mono, 16 bit
     pa_proplist* props = programProperties();
-    stream_ = pa_stream_new_with_proplist(context_, kStreamName, &format, nullptr, props);
-    pa_proplist_free(props);
+    stream_ = pa().stream_new_with_proplist(context_, kStreamName, &format, nullptr, props);
+    pa().proplist_free(props);
     if (stream_ == nullptr) return false;
     pa_buffer_attr buffer{};
     buffer.maxlength = uint32_t(-1);
@@ -125,12 +130,12 @@ class PulseStream {
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = bytesFor(PulseToneDevice::kRequestMs);
     buffer.fragsize = uint32_t(-1);
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0) {
+    if (pa().stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                     nullptr) < 0) {
       return false;
     }
-    while (pa_stream_get_state(stream_) != PA_STREAM_READY) {
-      if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)) || !iterateUntil(deadline)) {
+    while (pa().stream_get_state(stream_) != PA_STREAM_READY) {
+      if (!PA_STREAM_IS_GOOD(pa().stream_get_state(stream_)) || !iterateUntil(deadline)) {
         return false;
       }
     }
@@ -143,18 +148,18 @@ class PulseStream {
     const auto left =
         std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
     if (left <= 0 || stop_.isRaised()) return false;
-    if (pa_mainloop_prepare(loop_, int(left)) < 0 || pa_mainloop_poll(loop_) < 0 ||
-        pa_mainloop_dispatch(loop_) < 0) {
+    if (pa().mainloop_prepare(loop_, int(left)) < 0 || pa().mainloop_poll(loop_) < 0 ||
+        pa().mainloop_dispatch(loop_) < 0) {
       return false;
     }
     return !stop_.isRaised();
   }
-  void iterate(bool block) { pa_mainloop_iterate(loop_, block ? 1 : 0, nullptr); }
+  void iterate(bool block) { pa().mainloop_iterate(loop_, block ? 1 : 0, nullptr); }
 
   void finish(pa_operation* operation, bool stoppable) {
     if (operation == nullptr) return;
     const auto deadline = Clock::now() + std::chrono::milliseconds(kFlushWaitMs);
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING && good()) {
+    while (pa().operation_get_state(operation) == PA_OPERATION_RUNNING && good()) {
       if (stoppable) {
         if (stop_.isRaised()) break;
         iterate(true);
@@ -162,13 +167,13 @@ class PulseStream {
         const auto left =
             std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
         if (left.count() <= 0) break;
-        if (pa_mainloop_prepare(loop_, int(left.count())) < 0 || pa_mainloop_poll(loop_) < 0 ||
-            pa_mainloop_dispatch(loop_) < 0) {
+        if (pa().mainloop_prepare(loop_, int(left.count())) < 0 || pa().mainloop_poll(loop_) < 0 ||
+            pa().mainloop_dispatch(loop_) < 0) {
           break;
         }
       }
     }
-    pa_operation_unref(operation);
+    pa().operation_unref(operation);
   }
 
   const platform::StopSignal& stop_;
@@ -203,8 +208,8 @@ class PulseToneSession : public platform::ToneSession {
   }
 
  private:
-  // A few milliseconds at a time, as the server asks for them, so that a raised stop is
-  // seen before every chunk and the server's clock paces the melody.
+  // As much at a time as the server asks for, so that the player wakes seldom; a raised stop
+  // is seen before every chunk and the server's clock paces the melody.
   void play(SquareWave wave) {
     while (!wave.done()) {
       if (stop_.isRaised()) return halt();
@@ -240,6 +245,7 @@ class PulseToneSession : public platform::ToneSession {
 }  // namespace
 
 std::unique_ptr<platform::ToneSession> PulseToneDevice::tryOpen(const platform::StopSignal& stop) {
+  if (pulseLibrary() == nullptr) return nullptr;
   auto stream = std::make_unique<PulseStream>(stop);
   if (!stream->connect()) return nullptr;
   return std::make_unique<PulseToneSession>(std::move(stream), stop);

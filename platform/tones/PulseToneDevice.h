@@ -2,8 +2,12 @@
 // Tones through the desktop's sound server on the PulseAudio protocol, which PulseAudio
 // and PipeWire (through pipewire-pulse) both serve, so that the alarm reaches the sound
 // server where ALSA's plugin for it is not installed. The same square waves as on ALSA,
-// 48 kHz, mono, 16 bits, in a server buffer of about 20 ms, so that a stop is heard at once.
-// The stream is named for the program and plays in the desktop's event role.
+// 48 kHz, mono, 16 bits. The server holds about 200 ms and asks for 50 ms at a time, so that
+// the player wakes a few times a second; a stop throws away what the server holds, so that
+// it is heard at once all the same.
+// The stream is named for the program and has no media role: the sound server remembers its
+// volume under the program's id, apart from the desktop's event sounds, whose volume a user
+// may turn down without silencing the alarm.
 //
 // Every wait (the connection, the stream, room in the buffer, the drain) is a poll of the
 // session's own main loop that the stop wakes: a server that does not answer holds the
@@ -18,8 +22,8 @@ namespace zelmo::tones {
 class PulseToneDevice : public platform::ToneDevice {
  public:
   static constexpr unsigned kRate = 48000;
-  static constexpr unsigned kBufferMs = 20;
-  static constexpr unsigned kRequestMs = 5;
+  static constexpr unsigned kBufferMs = 200;
+  static constexpr unsigned kRequestMs = 50;
   // A server that takes longer than this to accept the stream is treated as absent.
   static constexpr int kConnectMs = 1500;
 

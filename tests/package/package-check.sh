@@ -21,7 +21,7 @@ check "the package is zelmo_${VERSION}_$ARCH.deb (it is $(basename "$DEB"))" \
   [ "$(basename "$DEB")" = "zelmo_${VERSION}_$ARCH.deb" ]
 depends=$(dpkg-deb -f "$DEB" Depends)
 note "Depends: $depends"
-for package in fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6gui6 libasound2 libc6; do
+for package in fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6gui6 libasound2 libpulse0 libc6; do
   case ", $depends," in
     *", $package "* | *", $package,"*) pass "depends on $package" ;;
     *) fail "depends on $package" ;;

@@ -92,6 +92,8 @@ if [ -z "$WINDOW" ] || ! reader wait; then
   exit 1
 fi
 pass "the window is mapped and on the accessibility bus"
+# What a screen reader finds in the window, kept for comparing one build with another.
+reader names all >"$OUT/screen-reader-tree.txt"
 
 # --- The screen reader's actions --------------------------------------------------------------
 
@@ -194,6 +196,7 @@ act "СТАРТ" "push button" "СТАРТ" Press
 counting() { reader text text 0 | grep -q '23 час.* 59 минут'; }
 if wait_for 5 counting; then
   pass "Press on \"СТАРТ\" counts down to the moment picked: $(reader text text 0)"
+  reader names all >"$OUT/screen-reader-tree-counting.txt"
 else
   fail "Press on \"СТАРТ\" counts down to the moment picked ($(reader text text 0))"
 fi

@@ -5,12 +5,14 @@
 # notices on the test's X display. ALSA's "default" is a card that is not there, so every
 # tone heard went through the sound server.
 #
-# Checked: the recorded notes have the melody's frequencies and lengths, and "СТОП" silences
-# them; while it rings the window has the urgency hint (xprop WM_HINTS) and dunst shows the
+# Checked: the stream is named for the program, carries its id and is not among the event
+# sounds, and rings with the desktop's event sounds muted; the recorded notes have the
+# melody's frequencies and lengths, and "СТОП" silences them; while it rings the window has the urgency hint (xprop WM_HINTS) and dunst shows the
 # notice, and both are gone after "СТОП"; without the sound server the alarm rings without
 # sound, says so once in one line however often it rings, and its notice says so too.
 #
 # usage: sound-server.sh <zelmo> <zelmo-close-request> <zelmo-tones> <data dir> <artefact dir>
+#          <application id>
 #
 # Exit 0 when every check passed, 77 when a tool is missing.
 
@@ -20,9 +22,9 @@
 set -u
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
-take_arguments "ZELMO CLOSE_REQUEST TONES DATA OUT" "$@"
+take_arguments "ZELMO CLOSE_REQUEST TONES DATA OUT APP_ID" "$@"
 open_run 150 "Xvfb xdotool xprop dbus-daemon dbus-send pipewire wireplumber pipewire-pulse \
-  pw-cli pw-record dunst dunstctl" "$@"
+  pw-cli pw-record pw-cat pw-dump pw-metadata jq dunst dunstctl" "$@"
 
 RATE=48000
 SERVER_PIDS=""
@@ -76,6 +78,31 @@ notices_up() {
 }
 wait_for 10 notices_up || fail "dunst serves the notifications"
 
+# --- The desktop's event sounds muted -----------------------------------------------------
+
+# What the desktop's volume of event sounds keeps: pipewire-pulse holds PulseAudio's
+# "sink-input-by-media-role:event" in the route settings under PipeWire's name of the role.
+EVENT_KEY='restore.stream.Output/Audio.media.role:Notification'
+pw-metadata -n route-settings 0 "$EVENT_KEY" '{ "mute": true, "volumes": [ 0.0 ] }' \
+  Spa:String:JSON >"$RUN/pw-metadata.log" 2>&1 || fail "the event sounds' volume is muted"
+# stream_props <jq condition>: the properties of the playback streams that match it, and
+# their volumes and mute, one line each.
+stream_props() {
+  pw-dump 2>/dev/null | jq -c ".[] | select(.info.props[\"media.class\"] == \"Stream/Output/Audio\")
+    | select($1) | .info.props + {mute: [.info.params.Props[]?.mute][0]}"
+}
+# An event sound of five seconds of silence: 48 kHz, mono, 16 bits.
+printf 'RIFF\044\123\007\000WAVEfmt \020\000\000\000\001\000\001\000\200\273\000\000' \
+  >"$RUN/bell.wav"
+printf '\000\167\001\000\002\000\020\000data\000\123\007\000' >>"$RUN/bell.wav"
+head -c 480000 /dev/zero >>"$RUN/bell.wav"
+started bell pw-cat --playback --media-role Notification "$RUN/bell.wav"
+BELL_PID=$LAST_PID
+bell_muted() { stream_props '.info.props["media.role"] == "Notification"' | grep -q '"mute":true'; }
+check "an event sound plays muted, as the desktop's volume of event sounds says" \
+  wait_for 5 bell_muted
+stop_process "$BELL_PID"
+
 # No card behind ALSA's "default": what is heard came through the sound server.
 echo 'pcm.!default { type hw card 99 device 0 }' >"$RUN/asound.conf"
 
@@ -108,6 +135,14 @@ start_zelmo || exit 1
 mapped_at=$(date +%s)
 ring 2.5
 check "the window asks for attention while it rings (WM_HINTS urgency)" urgent
+stream_props ".info.props[\"application.id\"] == \"$APP_ID\"" >"$OUT/server-stream.json"
+note "the stream: $(cat "$OUT/server-stream.json")"
+# stream_has <jq condition>: the program's stream, as the sound server lists it, meets it.
+stream_has() { [ "$(jq -c "select($1)" "$OUT/server-stream.json" | grep -c .)" = 1 ]; }
+for property in '.["media.name"] == "Будильник"' '.["application.name"] == "Zelmo"' \
+  '.["media.role"] != "event" and .["media.role"] != "Notification"' '.mute == false'; do
+  check "the program's stream has $property" stream_has "$property"
+done
 if wait_for 5 displayed 1; then
   pass "dunst shows the notice while it rings"
 else
