@@ -80,7 +80,6 @@ class AlsaToneSession : public platform::ToneSession {
         rate_(shape.rate),
         period_(shape.period),
         stop_(stop),
-        wake_(stop),
         frames_(shape.rate),
         pacer_(shape.rate) {}
 
@@ -141,18 +140,22 @@ class AlsaToneSession : public platform::ToneSession {
   }
 
   // Until the stream takes a period more (or reports an error, which the next write
-  // meets); false when the stop was raised first or the wait itself failed.
+  // meets); false when the stop was raised first or the wait itself failed. The stop's
+  // descriptor lives only as long as this wait: a plugin that blocks inside a write (a
+  // pipe whose reader stopped reading) then holds the stream's descriptors alone, never
+  // one of the player's own for every stuck session.
   bool waitForRoom() {
     const int count = snd().pcm_poll_descriptors_count(pcm_);
     if (count <= 0) return failed();
     std::vector<pollfd> fds(size_t(count) + 1);
     if (snd().pcm_poll_descriptors(pcm_, fds.data(), unsigned(count)) != count) return failed();
-    fds[size_t(count)] = {wake_.fd(), POLLIN, 0};
+    const StopWakeFd wake(stop_);
+    fds[size_t(count)] = {wake.fd(), POLLIN, 0};
     while (!stop_.isRaised()) {
-      if (::poll(fds.data(), fds.size(), wake_.pollTimeoutMs()) < 0 && errno != EINTR) {
+      if (::poll(fds.data(), fds.size(), wake.pollTimeoutMs()) < 0 && errno != EINTR) {
         return failed();
       }
-      if (fds[size_t(count)].revents != 0) wake_.drain();
+      if (fds[size_t(count)].revents != 0) wake.drain();
       unsigned short events = 0;
       if (snd().pcm_poll_descriptors_revents(pcm_, fds.data(), unsigned(count), &events) < 0) {
         return failed();
@@ -199,7 +202,6 @@ class AlsaToneSession : public platform::ToneSession {
   unsigned rate_;
   std::vector<int16_t> period_;
   const platform::StopSignal& stop_;
-  StopWakeFd wake_;
   FrameClock frames_;
   Pacer pacer_;
   ToneClock fallback_;

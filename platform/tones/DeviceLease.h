@@ -2,8 +2,9 @@
 // One session at a time on a device. A session that a device holds for ever (a sound
 // server that stopped answering, a pipe that nobody reads) keeps its lease; the sessions
 // after it wait a moment for it to let go, and otherwise pass the device by and go on to
-// the next one. So a stuck device holds one player thread at most, however often the
-// alarm rings, and the device is used again as soon as that session lets it go.
+// the next one. So a stuck device holds one player thread at most, and the descriptors
+// that its stuck call holds, however often the alarm rings, and the device is used again
+// as soon as that session lets it go.
 
 #include <atomic>
 #include <memory>
