@@ -22,23 +22,6 @@ TOP=105
 # shellcheck disable=SC2034 # for the scripts that source this
 COMPARE=/usr/bin/compare
 
-# take_arguments <names> <the script's arguments...>: each argument in the variable of its
-# name, in order; on another count, the usage (the names in lower case) and exit 2. ZELMO,
-# CLOSE_REQUEST, DATA and OUT are the program, the close request, the data dir and the
-# artefact dir, as open_run takes them.
-take_arguments() {
-  names=$1
-  shift
-  if [ $# -ne "$(echo "$names" | wc -w)" ]; then
-    echo "usage: $0 $(echo "$names" | tr 'A-Z_' 'a-z-' | sed 's/[^ ]*/<&>/g')" >&2
-    exit 2
-  fi
-  for name in $names; do
-    eval "$name=\$1"
-    shift
-  done
-}
-
 # open_run <seconds> <tools> <the script's arguments...>: a run without one of the tools is
 # skipped; then the script runs again under the bound (on a session bus of its own first,
 # when OWN_SESSION_BUS is set), and the run's directories, the artefact dir and the display

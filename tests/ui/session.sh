@@ -8,6 +8,23 @@
 # The conditions polled by wait_for are functions called through it.
 # shellcheck disable=SC2317
 
+# take_arguments <names> <the script's arguments...>: each argument in the variable of its
+# name, in order; on another count, the usage (the names in lower case) and exit 2. ZELMO,
+# CLOSE_REQUEST, DATA and OUT are the program, the close request, the data dir and the
+# artefact dir, as program-run.sh's open_run takes them.
+take_arguments() {
+  names=$1
+  shift
+  if [ $# -ne "$(echo "$names" | wc -w)" ]; then
+    echo "usage: $0 $(echo "$names" | tr 'A-Z_' 'a-z-' | sed 's/[^ ]*/<&>/g')" >&2
+    exit 2
+  fi
+  for name in $names; do
+    eval "$name=\$1"
+    shift
+  done
+}
+
 # require_tools <tool...>: a run without one of them is skipped (exit 77).
 require_tools() {
   for tool; do

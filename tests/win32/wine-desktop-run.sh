@@ -21,21 +21,12 @@
 
 set -u
 
-if [ $# -ne 5 ]; then
-  echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <zelmo-tones.exe> <wine-run.sh> <artefact dir>" >&2
-  exit 2
-fi
-# Counted checks, polling waits, processes ended by their ids, the private display.
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/../ui/session.sh"
+# shellcheck source=tests/win32/wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+take_arguments "ZELMO DRIVER TONES WINE_RUN OUT" "$@"
 require_tools Xvfb wine xev
 bound_run 150 "$@"
 
-ZELMO=$1
-DRIVER=$2
-TONES=$3
-WINE_RUN=$4
-OUT=$5
 TITLE="zelmob V1.1"
 RATE=48000
 
@@ -58,16 +49,7 @@ cp "$ZELMO" "$PROGRAM_DIR/Zelmo.exe" || exit 1
 printf '1 \317\345\360\342\340\377=A,100,P,50,C_1,150\r\n2 \302\362\356\360\340\377=E_1,120,A_1,80\r\n' \
   >"$RUN/run/Speaker.txt"
 
-start_display
-
-cat >"$RUN/asound.conf" <<CONF
-pcm.!default { type file slave.pcm "nulldev" file "$RUN/sound.raw" format "raw" }
-pcm.nulldev { type null }
-CONF
-export ALSA_CONFIG_PATH="$RUN/asound.conf"
-
-# The prefix is made before any timing starts.
-"$WINE_RUN" || { fail "the wine prefix is set up"; exit 1; }
+start_wine "$WINE_RUN" "$RUN/sound.raw"
 RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 LANG=C "$WINE_RUN" reg delete "$RUN_KEY" /v Zelmob.exe /f >/dev/null 2>&1
 

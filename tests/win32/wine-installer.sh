@@ -20,13 +20,9 @@
 # shellcheck disable=SC2317
 
 set -u
-if [ $# -ne 10 ]; then
-  echo "usage: $0 <msi> <msi.sh> <Zelmo.exe> <Speaker.txt> <LICENSE> <texts> <icon> <driver> <wine-run.sh> <version>" >&2
-  exit 2
-fi
-# Counted checks, polling waits, processes ended by their ids, the private display.
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/../ui/session.sh"
+# shellcheck source=tests/win32/wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+take_arguments "MSI MSI_SH EXE MELODIES LICENSE TEXTS ICON DRIVER WINE_RUN VERSION" "$@"
 require_tools Xvfb wine wixl msiinfo faketime
 # Installed as a user without any rights of the system's: started as root, the run goes on
 # as the account nobody, with a home of its own.
@@ -42,16 +38,6 @@ if [ "$(id -u)" = 0 ] && [ -z "${ZELMO_INSTALLER_USER:-}" ] && command -v setpri
 fi
 bound_run 240 "$@"
 
-MSI=$1
-MSI_SH=$2
-EXE=$3
-MELODIES=$4
-LICENSE=$5
-TEXTS=$6
-ICON=$7
-DRIVER=$8
-WINE_RUN=$9
-VERSION=${10}
 TITLE="zelmob V1.1"
 # absolute <path>: the path from the root, as the program is started from another folder.
 absolute() { case $1 in /*) printf '%s\n' "$1" ;; *) printf '%s/%s\n' "$PWD" "$1" ;; esac; }
@@ -110,13 +96,7 @@ fi
 
 # --- Installed for the user alone -----------------------------------------------------------
 
-start_display
-cat >"$RUN/asound.conf" <<CONF
-pcm.!default { type file slave.pcm "nulldev" file "$RUN/sound.raw" format "raw" }
-pcm.nulldev { type null }
-CONF
-export ALSA_CONFIG_PATH="$RUN/asound.conf"
-"$WINE_RUN" || { fail "the wine prefix is set up"; exit 1; }
+start_wine "$WINE_RUN" "$RUN/sound.raw"
 wine_path() { "$WINE_RUN" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_path() { "$WINE_RUN" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 echo_variable() { "$WINE_RUN" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }

@@ -20,21 +20,12 @@
 
 set -u
 
-if [ $# -ne 5 ]; then
-  echo "usage: $0 <Zelmo-windows.zip> <zelmo-driver.exe> <wine-run.sh> <version> <artefact dir>" >&2
-  exit 2
-fi
-# Counted checks, polling waits, processes ended by their ids, the private display.
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/../ui/session.sh"
+# shellcheck source=tests/win32/wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+take_arguments "ZIP DRIVER WINE_RUN VERSION OUT" "$@"
 require_tools Xvfb wine unzip wrestool import
 bound_run 120 "$@"
 
-ZIP=$1
-DRIVER=$2
-WINE_RUN=$3
-VERSION=$4
-OUT=$5
 TITLE="zelmob V1.1"
 
 ZELMO_PID=""

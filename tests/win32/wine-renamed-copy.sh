@@ -13,19 +13,12 @@
 
 set -u
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <wine-run.sh>" >&2
-  exit 2
-fi
-# Counted checks, polling waits, processes ended by their ids, the private display.
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/../ui/session.sh"
+# shellcheck source=tests/win32/wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+take_arguments "ZELMO DRIVER WINE_RUN" "$@"
 require_tools Xvfb wine
 bound_run 120 "$@"
 
-ZELMO=$1
-DRIVER=$2
-WINE_RUN=$3
 TITLE="zelmob V1.1"
 BOX="Автозагрузка будильника"
 RUN_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
@@ -50,8 +43,7 @@ mkdir -p "$RUN/app"
 cp "$ZELMO" "$RUN/app/Alarm.exe" || exit 1
 cp "$ZELMO" "$RUN/app/Zelmo.exe" || exit 1
 printf '1 \317\345\360\342\340\377=A,100\r\n' >"$RUN/app/Speaker.txt"
-start_display
-"$WINE_RUN" || { fail "the wine prefix is set up"; exit 1; }
+start_wine "$WINE_RUN"
 LANG=C "$WINE_RUN" reg delete "$RUN_KEY" /v Zelmob.exe /f >/dev/null 2>&1
 
 run_value() {

@@ -17,19 +17,12 @@
 
 set -u
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <wine-run.sh>" >&2
-  exit 2
-fi
-# Counted checks, polling waits, processes ended by their ids, the private display.
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/../ui/session.sh"
+# shellcheck source=tests/win32/wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+take_arguments "ZELMO DRIVER WINE_RUN" "$@"
 require_tools Xvfb wine
 bound_run 170 "$@"
 
-ZELMO=$1
-DRIVER=$2
-WINE_RUN=$3
 TITLE="zelmob V1.1"
 RUN_KEY='SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
 
@@ -53,13 +46,7 @@ mkdir -p "$PROGRAM_DIR" "$RUN/run"
 cp "$ZELMO" "$PROGRAM_DIR/Zelmo.exe" || exit 1
 printf '1 \317\345\360\342\340\377=A,100,P,50,C_1,150\r\n' >"$RUN/run/Speaker.txt"
 
-start_display
-cat >"$RUN/asound.conf" <<CONF
-pcm.!default { type file slave.pcm "nulldev" file "$RUN/sound.raw" format "raw" }
-pcm.nulldev { type null }
-CONF
-export ALSA_CONFIG_PATH="$RUN/asound.conf"
-"$WINE_RUN" || { fail "the wine prefix is set up"; exit 1; }
+start_wine "$WINE_RUN" "$RUN/sound.raw"
 
 size_of() { wc -c <"$1" 2>/dev/null | tr -d ' ' || echo 0; }
 program_ended() { ! alive "$ZELMO_PID"; }

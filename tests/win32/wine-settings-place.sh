@@ -15,18 +15,12 @@
 
 set -u
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 <Zelmo.exe> <zelmo-driver.exe> <wine-run.sh>" >&2
-  exit 2
-fi
-# shellcheck source=tests/ui/session.sh
-. "$(dirname "$0")/../ui/session.sh"
+# shellcheck source=tests/win32/wine-session.sh
+. "$(dirname "$0")/wine-session.sh"
+take_arguments "ZELMO DRIVER WINE_RUN" "$@"
 require_tools Xvfb wine
 bound_run 120 "$@"
 
-ZELMO=$1
-DRIVER=$2
-WINE_RUN=$3
 TITLE="zelmob V1.1"
 
 ZELMO_PID=""
@@ -57,8 +51,7 @@ RUN=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-wine-place.XXXXXX") || exit 1
 mkdir -p "$RUN/locked" "$RUN/open" "$RUN/run"
 cp "$ZELMO" "$RUN/locked/Zelmo.exe" && cp "$ZELMO" "$RUN/open/Zelmo.exe" || exit 1
 printf '1 a=A,100\r\n2 b=C_1,100\r\n' >"$RUN/run/Speaker.txt"
-start_display
-"$WINE_RUN" || { fail "the wine prefix is set up"; exit 1; }
+start_wine "$WINE_RUN"
 # The user's application data folder in the test prefix, as the program finds it; its Zelmo
 # folder belongs to this test alone and goes at the end.
 appdata=$("$WINE_RUN" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
