@@ -12,9 +12,10 @@
 namespace zelmo::win32 {
 
 // The wake of all second timers: one system timer of the message window, left repeating
-// every second while its wakes come on time, set anew for the next boundary otherwise. The system
-// rounds a timer up to its own tick (about 16 ms unless a program asked for a finer one), so the
-// wake may come that much after the boundary; it never drifts, being re-aligned each time.
+// every second while its wakes come on time, set anew for the next boundary otherwise. The
+// system rounds a timer up to its own tick (about 16 ms unless a program asked for a finer
+// one), so the wake may come that much after the boundary; it never drifts, being set anew
+// whenever it comes late.
 class Win32SecondWake final : public platform::SecondWake {
  public:
   using ReadClock = std::function<platform::ClockReading()>;
