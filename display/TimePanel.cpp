@@ -24,13 +24,16 @@ TimePanel::TimePanel(platform::Windows& windows, platform::Container& parent)
 void TimePanel::show(const LocalTime& now, DigitStyle style) {
   const ShownTime shown = shownTime(now);
   dateLabel_.setText(shown.date);
-  if (style == DigitStyle::Text) {
+  if (style == DigitStyle::Text)
     timeLabel_.setText(shown.time);
-    timeLabel_.raise();
-  } else {
+  else
     digits_.show(shown.time);
+  if (raised_ == style) return;
+  if (style == DigitStyle::Text)
+    timeLabel_.raise();
+  else
     digits_.raise();
-  }
+  raised_ = style;
 }
 
 }  // namespace zelmo

@@ -9,7 +9,10 @@
 // an accessible text would tell when the program set the text, not when it was shown.
 // Run under a bare X server (no window manager):
 //   program-bench <zelmo> <bare label> [rounds] [idle seconds]
-// from a directory that holds the melody base; xdotool arms the alarm.
+// from a directory that holds the melody base; xdotool arms the alarm. With STOPPED_ONLY=1
+// in the environment only the start, the memory and the stopped idle are measured: the
+// Windows program under wine draws its own frame, so the pixels of the Qt layout are not
+// where it draws. BARE_CAPTION names the bare window's caption (default "bare label").
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -261,10 +264,18 @@ double afterSecond(double intoSecondMs) {
   return intoSecondMs > 900 ? intoSecondMs - 1000 : intoSecondMs;
 }
 
+// The medians, their ratio, and the spread of the rounds (lowest to highest) of each.
 void line(const char* what, const Stat& program, const Stat& bare, const char* unit,
           const char* goal) {
-  std::printf("%-34s %9.1f %9.1f %s  x%.2f   (goal: %s)\n", what, program.median(), bare.median(),
-              unit, bare.median() > 0 ? program.median() / bare.median() : 0.0, goal);
+  std::printf("%-34s %9.1f %9.1f %s  x%.2f   (goal: %s)   spread %.1f-%.1f, bare %.1f-%.1f\n",
+              what, program.median(), bare.median(), unit,
+              bare.median() > 0 ? program.median() / bare.median() : 0.0, goal, program.best(),
+              program.worst(), bare.best(), bare.worst());
+}
+
+bool environmentSays(const char* name) {
+  const char* value = std::getenv(name);
+  return value && std::strcmp(value, "1") == 0;
 }
 
 }  // namespace
@@ -276,6 +287,9 @@ int main(int argc, char** argv) {
   }
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
   const int idleSeconds = argc > 4 ? std::atoi(argv[4]) : 20;
+  const bool stoppedOnly = environmentSays("STOPPED_ONLY");
+  const std::string bareCaption = std::getenv("BARE_CAPTION") ? std::getenv("BARE_CAPTION")
+                                                              : kBareCaption;
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "no X display\n");
@@ -290,11 +304,11 @@ int main(int argc, char** argv) {
     // Each goes first in every other round, so neither always starts beside the other.
     Running program, bare;
     if (round % 2 == 0) {
-      bare = launch(display, argv[2], kBareCaption);
+      bare = launch(display, argv[2], bareCaption);
       program = launch(display, argv[1], kProgramCaption);
     } else {
       program = launch(display, argv[1], kProgramCaption);
-      bare = launch(display, argv[2], kBareCaption);
+      bare = launch(display, argv[2], bareCaption);
     }
     if (!program.window || !bare.window) {
       std::fprintf(stderr, "a window did not appear\n");
@@ -313,6 +327,13 @@ int main(int argc, char** argv) {
     bareCpuIdle.add(bareIdle.cpuMsPerMinute);
     wakes.add(idle.wakeUpsPerSecond);
     bareWakes.add(bareIdle.wakeUpsPerSecond);
+    if (stoppedOnly) {
+      requestClose(display, program);
+      requestClose(display, bare);
+      std::fprintf(stderr, "round %d: mapped %.1f / %.1f ms\n", round + 1, program.execToMappedMs,
+                   bare.execToMappedMs);
+      continue;
+    }
 
     XWindowAttributes bareArea{};
     XGetWindowAttributes(display, bare.window, &bareArea);
@@ -363,6 +384,10 @@ int main(int argc, char** argv) {
               bareMapped.best());
   line("resident memory", rss, bareRss, "MiB", "x1.05 at most");
   line("idle CPU, stopped", cpu, bareCpuIdle, "ms/min", "small");
+  if (stoppedOnly) {
+    line("wake-ups, stopped", wakes, bareWakes, "/s ", "-");
+    return 0;
+  }
   line("idle CPU, armed", cpuArmed, bareCpuArmed, "ms/min", "x1.2 at most");
   line("wake-ups, stopped", wakes, bareWakes, "/s ", "-");
   line("wake-ups, armed", wakesArmed, bareWakesArmed, "/s ", "-");

@@ -1,17 +1,19 @@
 #!/bin/sh
 # The Windows program under wine, measured: the size of Zelmo.exe; the time from start to
-# the window, cold (no wine server running) and warm; resident memory and idle CPU and
-# wake-ups of Zelmo.exe next to a bare Win32 window with a one-second label, in the same
-# run; and the stop latency of the waveOut tone device on a stream paced like a card.
+# the window, resident memory, idle CPU and wake-ups of Zelmo.exe next to a bare Win32
+# window with a one-second label under the same wine, in interleaved rounds (medians and
+# spread); and the stop latency of the waveOut tone device on a stream paced like a card.
 # Needs ./scripts/build.sh (for the program benchmark and the paced capture) and
-# ./scripts/build-windows.sh. IDLE_SECONDS shortens the idle measurement (default 60).
+# ./scripts/build-windows.sh. ROUNDS (default 6) and IDLE_SECONDS (default 20) set the
+# rounds and the idle measurement of each.
 set -eu
 cd "$(dirname "$0")/../.."
 root=$PWD
 windows=$root/build-windows
 program_bench=$root/build/bench/program/zelmo_program_bench
 paced_capture=$root/build/tests/ui/zelmo-paced-capture
-idle=${IDLE_SECONDS:-60}
+idle=${IDLE_SECONDS:-20}
+rounds=${ROUNDS:-6}
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-wine-bench.XXXXXX")
 export WINEPREFIX="$run/prefix"
@@ -36,15 +38,16 @@ for name in zelmo bare; do
   chmod +x "$run/start-$name"
 done
 
-echo "--- Zelmo.exe, cold (no wine server running), with ${idle} s idle"
-wineserver -k 2>/dev/null || true
-"$program_bench" "$run/start-zelmo" "$idle"
-echo "--- Zelmo.exe, warm"
-wineserver -p 30 2>/dev/null || true
-"$program_bench" "$run/start-zelmo" 1 >"$run/warm.txt"
-head -1 "$run/warm.txt"
-echo "--- bare Win32 window with a one-second label, warm, with ${idle} s idle"
-"$program_bench" "$run/start-bare" "$idle"
+# Interleaved rounds (the bare window first in every other round) next to a running wine
+# server, as a user's second start finds it; the window of each has the caption
+# "zelmob V1.1".
+echo "--- Zelmo.exe next to the bare Win32 window, ${rounds} rounds, ${idle} s idle each"
+wineserver -p 60 2>/dev/null || true
+# A round left out first: the first program of a wine server starts its services.
+STOPPED_ONLY=1 BARE_CAPTION="zelmob V1.1" \
+  "$program_bench" "$run/start-zelmo" "$run/start-bare" 1 1 >/dev/null 2>&1 || true
+STOPPED_ONLY=1 BARE_CAPTION="zelmob V1.1" \
+  "$program_bench" "$run/start-zelmo" "$run/start-bare" "$rounds" "$idle"
 wineserver -k 2>/dev/null || true
 
 echo "--- waveOut stop latency, paced at 96 000 bytes per second"

@@ -7,6 +7,7 @@
 #include "platform/tones/FrameClock.h"
 #include "platform/tones/SquareWave.h"
 #include "platform/tones/ToneClock.h"
+#include "platform/win32/WaveOutLibrary.h"
 #include "platform/win32/WinApi.h"
 
 namespace zelmo::win32 {
@@ -28,8 +29,13 @@ struct Buffer {
 
 class WaveOutToneSession : public platform::ToneSession {
  public:
-  WaveOutToneSession(HWAVEOUT out, HANDLE returned, const platform::StopSignal& stop)
-      : out_(out), returned_(returned), stop_(stop), frames_(WaveOutToneDevice::kRate) {
+  WaveOutToneSession(const WaveOutLibrary& wave, HWAVEOUT out, HANDLE returned,
+                     const platform::StopSignal& stop)
+      : wave_(wave),
+        out_(out),
+        returned_(returned),
+        stop_(stop),
+        frames_(WaveOutToneDevice::kRate) {
     // A stop wakes the wait for a returned buffer at once.
     stop_.setWakeUp([returned] { SetEvent(returned); });
   }
@@ -38,12 +44,12 @@ class WaveOutToneSession : public platform::ToneSession {
     stop_.setWakeUp({});
     // Played out when the melody ended by itself; cut at once when it was stopped.
     if (stop_.isRaised()) {
-      waveOutReset(out_);
+      wave_.reset(out_);
     } else {
       drain();
     }
     for (Buffer& buffer : buffers_) release(buffer);
-    waveOutClose(out_);
+    wave_.close(out_);
     CloseHandle(returned_);
   }
 
@@ -86,12 +92,12 @@ class WaveOutToneSession : public platform::ToneSession {
     buffer.header = WAVEHDR{};
     buffer.header.lpData = reinterpret_cast<LPSTR>(buffer.samples.data());
     buffer.header.dwBufferLength = static_cast<DWORD>(count * sizeof(int16_t));
-    if (waveOutPrepareHeader(out_, &buffer.header, sizeof buffer.header) != MMSYSERR_NOERROR) {
+    if (wave_.prepareHeader(out_, &buffer.header, sizeof buffer.header) != MMSYSERR_NOERROR) {
       failed_ = true;
       return false;
     }
     buffer.queued = true;
-    if (waveOutWrite(out_, &buffer.header, sizeof buffer.header) != MMSYSERR_NOERROR) {
+    if (wave_.write(out_, &buffer.header, sizeof buffer.header) != MMSYSERR_NOERROR) {
       failed_ = true;
       return false;
     }
@@ -100,17 +106,17 @@ class WaveOutToneSession : public platform::ToneSession {
 
   void release(Buffer& buffer) {
     if (!buffer.queued) return;
-    waveOutUnprepareHeader(out_, &buffer.header, sizeof buffer.header);
+    wave_.unprepareHeader(out_, &buffer.header, sizeof buffer.header);
     buffer.queued = false;
   }
 
   // Every queued buffer comes back at once, and the sound ends.
-  void halt() { waveOutReset(out_); }
+  void halt() { wave_.reset(out_); }
 
   void drain() {
     const ULONGLONG deadline = GetTickCount64() + kDrainLimitMs;
     while (anyQueued() && GetTickCount64() < deadline) WaitForSingleObject(returned_, kWaitMs);
-    if (anyQueued()) waveOutReset(out_);
+    if (anyQueued()) wave_.reset(out_);
   }
 
   bool anyQueued() const {
@@ -126,6 +132,7 @@ class WaveOutToneSession : public platform::ToneSession {
                    int((frames * 1000 + WaveOutToneDevice::kRate - 1) / WaveOutToneDevice::kRate));
   }
 
+  const WaveOutLibrary& wave_;
   HWAVEOUT out_;
   HANDLE returned_;
   const platform::StopSignal& stop_;
@@ -139,7 +146,8 @@ class WaveOutToneSession : public platform::ToneSession {
 
 std::unique_ptr<platform::ToneSession> WaveOutToneDevice::tryOpen(
     const platform::StopSignal& stop) const {
-  if (waveOutGetNumDevs() == 0) return nullptr;
+  const WaveOutLibrary* wave = waveOutLibrary();
+  if (!wave || wave->getNumDevs() == 0) return nullptr;
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = 1;
@@ -151,12 +159,12 @@ std::unique_ptr<platform::ToneSession> WaveOutToneDevice::tryOpen(
   HANDLE returned = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (!returned) return nullptr;
   HWAVEOUT out = nullptr;
-  if (waveOutOpen(&out, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(returned), 0,
-                  CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+  if (wave->open(&out, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(returned), 0,
+                 CALLBACK_EVENT) != MMSYSERR_NOERROR) {
     CloseHandle(returned);
     return nullptr;
   }
-  return std::make_unique<WaveOutToneSession>(out, returned, stop);
+  return std::make_unique<WaveOutToneSession>(*wave, out, returned, stop);
 }
 
 std::unique_ptr<platform::ToneSession> WaveOutToneDevice::open(const platform::StopSignal& stop) {

@@ -38,14 +38,23 @@ platform::ClockReading Win32SecondWake::systemClock() {
   return {units / 10000, static_cast<int64_t>(GetTickCount64())};
 }
 
+// A system timer repeats at the time it was set for. A wake that came on time, a little
+// after its boundary, asks for about a second: the timer is then left repeating every
+// second, since each call to the window system is a wake-up of the program under wine, and
+// its next wake comes as far after the next boundary. A wake late, early or after a step of
+// the wall clock sets it anew for the boundary, which replaces its time.
 void Win32SecondWake::arm(int64_t ms) {
-  // Setting the timer again replaces its time.
-  SetTimer(window_, kTimerId, static_cast<UINT>(std::max<int64_t>(USER_TIMER_MINIMUM, ms)),
-           nullptr);
+  const bool onTime = ms >= 1000 + kPastBoundaryMs - kLatestKeptMs && ms < 1000 + kPastBoundaryMs;
+  const UINT period = onTime ? 1000 : static_cast<UINT>(std::max<int64_t>(USER_TIMER_MINIMUM, ms));
+  if (period == period_) return;
+  SetTimer(window_, kTimerId, period, nullptr);
+  period_ = period;
 }
 
 void Win32SecondWake::disarm() {
+  if (period_ == 0) return;
   KillTimer(window_, kTimerId);
+  period_ = 0;
 }
 
 Win32Timers::Win32Timers(Win32SecondWake::ReadClock readClock)
@@ -67,8 +76,7 @@ LRESULT CALLBACK Win32Timers::procedure(HWND window, UINT message, WPARAM wParam
     return DefWindowProcW(window, message, wParam, lParam);
   auto* self = reinterpret_cast<Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return 0;
-  // A system timer repeats: the wake sets it anew, or kills it when no second timer runs.
-  KillTimer(window, wParam);
+  // The wake keeps the repeating timer, sets it anew, or kills it when no second timer runs.
   self->secondWake_.wake();
   return 0;
 }

@@ -11,15 +11,18 @@
 
 namespace zelmo::win32 {
 
-// The wake of all second timers: one system timer of the message window, set anew for the
-// next boundary at every wake. The system rounds a timer up to its own tick (about 16 ms
-// unless a program asked for a finer one), so the wake may come that much after the
-// boundary; it never drifts, being re-aligned each time.
+// The wake of all second timers: one system timer of the message window, left repeating
+// every second while its wakes come on time, set anew for the next boundary otherwise. The
+// system rounds a timer up to its own tick (about 16 ms unless a program asked for a finer
+// one), so the wake may come that much after the boundary; it never drifts, being set anew
+// whenever it comes late.
 class Win32SecondWake final : public platform::SecondWake {
  public:
   using ReadClock = std::function<platform::ClockReading()>;
   static constexpr UINT_PTR kTimerId = 1;
   static constexpr int64_t kPastBoundaryMs = 2;
+  // How long after its boundary a wake may come and still leave the timer repeating.
+  static constexpr int64_t kLatestKeptMs = 5;
 
   Win32SecondWake(HWND window, ReadClock readClock);
 
@@ -33,6 +36,7 @@ class Win32SecondWake final : public platform::SecondWake {
 
   HWND window_;
   ReadClock readClock_;
+  UINT period_ = 0;  // what the system timer repeats at; 0 while it is killed
 };
 
 class Win32Timers final : public platform::Timers {

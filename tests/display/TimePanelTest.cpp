@@ -60,6 +60,11 @@ TEST_F(TimePanelTest, ShowsTheDateUnderneathAndTheTimeOnTop) {
   EXPECT_EQ(timeLabel().text, " 07:08:09");
   EXPECT_FALSE(digitsOnTop());
   EXPECT_EQ(digits().repaints, 0);
+  // The next second restacks nothing: the time is on top already.
+  const auto stacked = timeLabel().stackOrder;
+  panel->show({2024, 3, 5, 7, 8, 10, 0}, DigitStyle::Text);
+  EXPECT_EQ(timeLabel().text, " 07:08:10");
+  EXPECT_EQ(timeLabel().stackOrder, stacked);
 }
 
 TEST_F(TimePanelTest, TheDigitStyleRaisesTheDisplayItChooses) {

@@ -500,6 +500,25 @@ TEST(Win32SecondTimers, AStepOfTheClockMovesTheNextTickToItsBoundary) {
   }
 }
 
+// Left repeating once its wakes come on time, the timer still ticks once in every second,
+// none skipped and none twice, each on its boundary.
+TEST(Win32SecondTimers, AKeptTimerTicksOnceEverySecond) {
+  ShiftedClock clock;
+  Win32Timers timers(clock.reader());
+  std::vector<int64_t> at;
+  auto timer = timers.createSecondTimer(platform::FirstTick::NextSecond,
+                                        [&] { at.push_back(clock.read().wallMs); });
+  const int64_t second = clock.placeAt(600);
+  timer->start();
+  pumpUntil([&] { return at.size() >= 4; });
+  timer->stop();
+  ASSERT_EQ(at.size(), 4u);
+  for (size_t i = 0; i < at.size(); ++i) {
+    EXPECT_EQ(platform::SecondBeat::secondOf(at[i]), second + 1 + int64_t(i)) << i;
+    EXPECT_LT(at[i] % 1000, 300) << i;
+  }
+}
+
 TEST(Win32SecondTimers, AboutASecondSkipsABoundaryTooClose) {
   ShiftedClock clock;
   Win32Timers timers(clock.reader());
