@@ -267,8 +267,8 @@ double afterSecond(double intoSecondMs) {
 // The medians, their ratio, and the spread of the rounds (lowest to highest) of each.
 void line(const char* what, const Stat& program, const Stat& bare, const char* unit,
           const char* goal) {
-  std::printf("%-34s %9.1f %9.1f %s  x%.2f   (goal: %s)   spread %.1f-%.1f, bare %.1f-%.1f\n",
-              what, program.median(), bare.median(), unit,
+  std::printf("%-34s %9.1f %9.1f %s  x%.2f   (goal: %s)   spread %.1f-%.1f, bare %.1f-%.1f\n", what,
+              program.median(), bare.median(), unit,
               bare.median() > 0 ? program.median() / bare.median() : 0.0, goal, program.best(),
               program.worst(), bare.best(), bare.worst());
 }
@@ -288,8 +288,8 @@ int main(int argc, char** argv) {
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
   const int idleSeconds = argc > 4 ? std::atoi(argv[4]) : 20;
   const bool stoppedOnly = environmentSays("STOPPED_ONLY");
-  const std::string bareCaption = std::getenv("BARE_CAPTION") ? std::getenv("BARE_CAPTION")
-                                                              : kBareCaption;
+  const std::string bareCaption =
+      std::getenv("BARE_CAPTION") ? std::getenv("BARE_CAPTION") : kBareCaption;
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "no X display\n");
