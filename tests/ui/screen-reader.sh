@@ -24,12 +24,7 @@ set -u
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
 take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
-DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
-PYTHON=/usr/bin/python3
-if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
-  exit 77
-fi
+require_screen_reader
 OWN_SESSION_BUS=yes
 open_run 120 "Xvfb openbox xdotool xprop xwininfo dbus-run-session" "$@"
 sound_into /dev/null
@@ -50,8 +45,6 @@ WM_PID=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 20 managing || fail "openbox manages the display"
 
-APP=Zelmo  # the name a screen reader hears
-reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
 # act <what> <role> <name> <action>
 act() {
   what=$1
@@ -188,7 +181,8 @@ else
   fail "Increase on the date picker steps its day ($date_before, then $date_after)"
 fi
 # Alerts heard from here on: none while the alarm counts down.
-"$PYTHON" "$DRIVER" "$APP" alerts 60 >"$RUN/alerts.heard" 2>>"$RUN/driver.log" &
+# The driver itself in the background, so that its id is the listener's.
+"$PYTHON" "$DRIVER" Zelmo alerts 60 >"$RUN/alerts.heard" 2>>"$RUN/driver.log" &
 LISTENER_PID=$!
 listening() { grep -q '^listening$' "$RUN/alerts.heard"; }
 wait_for 10 listening || fail "the notification listener is on the accessibility bus"

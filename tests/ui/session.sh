@@ -25,6 +25,21 @@ take_arguments() {
   done
 }
 
+# require_screen_reader: the driver that reads and works the window over the accessibility
+# bus, as a screen reader does (atspi-driver.py beside the scripts), and the AT-SPI bindings
+# for Python it needs; without them the run is skipped. Then reader <command...> asks the
+# driver about the program the screen reader hears as Zelmo, its complaints in the run's
+# driver.log.
+require_screen_reader() {
+  DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
+  PYTHON=/usr/bin/python3
+  if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+    echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
+    exit 77
+  fi
+}
+reader() { "$PYTHON" "$DRIVER" Zelmo "$@" 2>>"$RUN/driver.log"; }
+
 # require_tools <tool...>: a run without one of them is skipped (exit 77).
 require_tools() {
   for tool; do

@@ -19,23 +19,16 @@ set -u
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
 take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
-DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
-PYTHON=/usr/bin/python3
 if ! [ -e /usr/share/zoneinfo/Europe/Berlin ]; then
   echo "SKIP: the rules of Europe/Berlin are not installed (tzdata)"
   exit 77
 fi
-if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
-  exit 77
-fi
+require_screen_reader
 OWN_SESSION_BUS=yes
 open_run 120 "faketime Xvfb xdotool dbus-run-session" "$@"
 sound_into /dev/null
 trap 'stop_process "$ZELMO_PID"; cp "$RUN/zelmo.log" "$OUT/summer-time-zelmo.log" 2>/dev/null; end_run' EXIT
 
-APP=Zelmo
-reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
 countdown() { reader text text 0; }
 
 # Only the program runs on the false clock, which starts at that moment and runs on. In a

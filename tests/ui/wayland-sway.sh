@@ -21,13 +21,8 @@ set -u
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
 take_arguments "ZELMO DATA OUT" "$@"
-DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
-PYTHON=/usr/bin/python3
 require_tools sway swaymsg weston-flower dbus-run-session
-if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
-  exit 77
-fi
+require_screen_reader
 if [ "$(id -u)" = 0 ]; then
   require_tools setpriv
   away=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-sway.XXXXXX") || exit 1
@@ -97,7 +92,7 @@ sys.exit(0 if any(n.get("name") == sys.argv[1] and str(n.get(sys.argv[2])).lower
   >/dev/null 2>"$RUN/zelmo.log" &
 ZELMO_PID=$!
 mapped() { window_is "$WINDOW_NAME" visible true; }
-if ! wait_for 30 mapped || ! "$PYTHON" "$DRIVER" Zelmo wait 2>>"$RUN/driver.log"; then
+if ! wait_for 30 mapped || ! reader wait; then
   fail "the window is mapped and on the accessibility bus"
   exit 1
 fi
@@ -108,7 +103,7 @@ FLOWER_PID=$!
 flower_focused() { window_is Flower focused true; }
 wait_for 10 flower_focused || fail "another client holds the focus"
 
-"$PYTHON" "$DRIVER" Zelmo 'do' "push button" "СТАРТ" Press 2>>"$RUN/driver.log" ||
+reader 'do' "push button" "СТАРТ" Press ||
   fail "the action Press of \"СТАРТ\" ran"
 urgent() { window_is "$WINDOW_NAME" urgent true; }
 if wait_for 10 urgent && flower_focused; then
@@ -122,5 +117,5 @@ if grep -q 'xdg_activation_token_v1@[0-9]*\.set_surface' "$RUN/zelmo.log" &&
 else
   fail "the attention asked with xdg_activation_v1: a token for the surface, then activate"
 fi
-"$PYTHON" "$DRIVER" Zelmo 'do' "push button" "СТОП" Press 2>>"$RUN/driver.log"
+reader 'do' "push button" "СТОП" Press
 finish

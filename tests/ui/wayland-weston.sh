@@ -20,23 +20,16 @@ set -u
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
 take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
-DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
-PYTHON=/usr/bin/python3
 require_tools weston Xwayland weston-screenshooter xdotool xwininfo xev convert dbus-run-session
 if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
   echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland)"
   exit 77
 fi
-if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
-  exit 77
-fi
+require_screen_reader
 # XWayland aborts when a client warps the pointer (xdotool's clicks): the controls are
 # driven through the accessibility bus instead, on a session bus of the run's own.
 own_session_bus "$@"
 bound_run 120 "$@"
-APP=Zelmo  # the name a screen reader hears
-reader() { "$PYTHON" "$DRIVER" "$APP" "$@" 2>>"$RUN/driver.log"; }
 act() { reader 'do' "$@" || fail "the action $3 of \"$2\" ran"; }
 
 make_run "$ZELMO" "$DATA"

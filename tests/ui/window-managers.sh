@@ -22,19 +22,13 @@ set -u
 # shellcheck source=tests/ui/program-run.sh
 . "$(dirname "$0")/program-run.sh"
 take_arguments "ZELMO CLOSE_REQUEST DATA OUT" "$@"
-DRIVER="$(cd "$(dirname "$0")" && pwd)/atspi-driver.py"
-PYTHON=/usr/bin/python3
-if ! "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-  echo "SKIP: the AT-SPI bindings for Python are not installed (python3-gi, gir1.2-atspi-2.0)"
-  exit 77
-fi
+require_screen_reader
 OWN_SESSION_BUS=yes
 open_run 120 "Xvfb icewm fluxbox wmctrl xdotool xprop xwininfo dbus-run-session" "$@"
 sound_into /dev/null
 
 WM_PID=""
 trap 'stop_process "$ZELMO_PID"; stop_process "$WM_PID"; end_run' EXIT
-reader() { "$PYTHON" "$DRIVER" Zelmo "$@" 2>>"$RUN/driver.log"; }
 NOTE="zelmo: this desktop decides itself which windows stay on top"
 notes_said() { grep -c "^$NOTE" "$RUN/zelmo.log"; }
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
